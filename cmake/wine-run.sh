@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix.
+#
+#   wine-run.sh PROGRAM.exe [ARGS...]
+#
+# The prefix lives beside the build folder that holds the program (the
+# nearest parent with a CMakeCache.txt), or in $VOSTREL_WINEPREFIX. It is set
+# up once: Japanese locale, list font replaced by IPAGothic, a virtual desktop
+# (frames, fast message boxes, exit codes kept). A persistent wineserver keeps
+# later starts fast and stops ctest from waiting on Wine's background processes.
+set -euo pipefail
+
+program=$1
+shift
+
+find_build_dir() {
+  local d
+  d=$(cd "$(dirname "$1")" && pwd)
+  while [ "$d" != / ]; do
+    [ -f "$d/CMakeCache.txt" ] && { echo "$d"; return; }
+    d=$(dirname "$d")
+  done
+  echo "$PWD"
+}
+
+state=${VOSTREL_WINE_STATE:-$(find_build_dir "$program")/wine}
+export WINEPREFIX=${VOSTREL_WINEPREFIX:-$state/prefix}
+mkdir -p "$state"
+
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export HOME=${VOSTREL_WINE_HOME:-$state/home}
+export LANG=ja_JP.UTF-8
+unset LC_ALL LC_CTYPE LANGUAGE
+mkdir -p "$HOME"
+
+# Wine gives code page 932 and Japanese UI fonts only when glibc has the locale.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  export LOCPATH=$state/locale
+  if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
+    mkdir -p "$LOCPATH"
+    localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" >/dev/null 2>&1 || true
+  fi
+fi
+
+# Without a display, run under a private X server.
+if [ -z "${DISPLAY:-}" ] && [ -z "${VOSTREL_IN_XVFB:-}" ]; then
+  export VOSTREL_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$@"
+fi
+
+setup_prefix() {
+  wine wineboot --init >/dev/null 2>&1 || true
+  wineserver -w || true
+  local reg=$state/settings.reg
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    printf '"ＭＳ ゴシック"="IPAGothic"\r\n'
+    printf '"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
+    printf '"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n'
+    printf '"Desktop"="Default"\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n'
+    printf '"Default"="1280x800"\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n'
+    printf '"ShowCrashDialog"=dword:00000000\r\n\r\n'
+  } | iconv -f UTF-8 -t UTF-16 > "$reg"
+  wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  mkdir -p "$fonts"
+  cp -n /usr/share/fonts/wine/* "$fonts/" 2>/dev/null || true
+  wineserver -w || true
+  touch "$WINEPREFIX/.vostrel-ready"
+}
+
+(
+  flock 9
+  display_file=$state/server-display
+  if [ ! -f "$WINEPREFIX/.vostrel-ready" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    setup_prefix
+  fi
+  # A server started for another display would hand out the wrong one.
+  if [ "$(cat "$display_file" 2>/dev/null)" != "${DISPLAY:-}" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    echo "${DISPLAY:-}" > "$display_file"
+  fi
+  if ! wineserver -k0 >/dev/null 2>&1; then
+    (wineserver -p 9>&- >/dev/null 2>&1 </dev/null &)
+    wine cmd /c exit 9>&- >/dev/null 2>&1 </dev/null || true
+  fi
+) 9>"$state/lock"
+
+exec wine "$program" "$@"

@@ -1,0 +1,20 @@
+#pragma once
+// Code page 932 (Shift_JIS), the encoding of every file the program reads or writes.
+#include <string>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace vostrel {
+
+// Never fails: a byte or byte pair with no mapping becomes U+FFFD.
+Text decode_cp932(std::string_view bytes);
+
+// A character that code page 932 cannot encode becomes "?".
+std::string encode_cp932(TextView text);
+
+// True when code page 932 encodes the character in two bytes; such a
+// character fills two cells of the fixed-pitch list font.
+bool is_two_cell(char16_t c);
+
+}  // namespace vostrel

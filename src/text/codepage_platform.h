@@ -1,0 +1,16 @@
+#pragma once
+// The platform's own code page 932 converter. The codec asks it once per byte
+// sequence to build its tables, and for every encoding.
+#include <string>
+
+#include "text/text.h"
+
+namespace vostrel::detail {
+
+// Decodes one sequence of one or two bytes; false when it has no mapping.
+bool platform_decode_cp932(const unsigned char* bytes, int count, char16_t& out);
+
+// Encodes a text; characters without a mapping become "?".
+std::string platform_encode_cp932(TextView text);
+
+}  // namespace vostrel::detail

@@ -1,0 +1,35 @@
+#pragma once
+// Whole-file reading, atomic replacement and appending. Paths are the
+// program's Windows paths; on Linux a backslash is read as "/".
+#include <string>
+#include <string_view>
+
+#include "text/text.h"
+
+namespace vostrel {
+
+enum class ReadStatus {
+  ok,
+  cannot_open,  // missing, a folder, or locked: nothing was read
+  read_failed,  // opened, but a read failed part-way: the bytes so far are kept
+};
+
+struct FileBytes {
+  std::string bytes;
+  ReadStatus status = ReadStatus::cannot_open;
+  bool ok() const { return status == ReadStatus::ok; }
+};
+
+FileBytes read_file(const Text& path);
+
+// Writes the bytes to a temporary file in the same folder, flushes it and
+// moves it over the target, so that a failure at any point leaves the old
+// file as it was. False when the new content could not be put in place.
+bool replace_file(const Text& path, std::string_view bytes);
+
+// Appends to the file, creating it when missing.
+bool append_file(const Text& path, std::string_view bytes);
+
+bool file_exists(const Text& path);
+
+}  // namespace vostrel

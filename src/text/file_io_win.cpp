@@ -1,0 +1,103 @@
+// Windows file access.
+#include <windows.h>
+
+#include "text/file_io.h"
+#include "text/wide.h"
+
+namespace vostrel {
+namespace {
+
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (valid()) CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return h_; }
+  bool close() {
+    const bool ok = !valid() || CloseHandle(h_);
+    h_ = INVALID_HANDLE_VALUE;
+    return ok;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+Text folder_of(const Text& path) {
+  const auto slash = path.find_last_of(u"\\/");
+  if (slash == Text::npos) return u".";
+  if (slash == 0 || (slash == 2 && path[1] == u':')) return path.substr(0, slash + 1);
+  return path.substr(0, slash);
+}
+
+bool write_all(HANDLE h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > 0x10000000 ? 0x10000000 : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+FileBytes read_file(const Text& path) {
+  FileBytes result;
+  Handle file(CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file.valid()) return result;
+  result.status = ReadStatus::ok;
+  char buffer[16384];
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr)) {
+      result.status = ReadStatus::read_failed;
+      break;
+    }
+    if (n == 0) break;
+    result.bytes.append(buffer, n);
+  }
+  return result;
+}
+
+bool replace_file(const Text& path, std::string_view bytes) {
+  wchar_t temp[MAX_PATH + 1];
+  if (!GetTempFileNameW(wide(folder_of(path)), L"vos", 0, temp)) return false;
+  bool ok;
+  {
+    Handle file(CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ok = file.valid() && write_all(file.get(), bytes) && FlushFileBuffers(file.get());
+    ok = file.close() && ok;
+  }
+  if (ok) {
+    // ReplaceFileW keeps the old file's attributes and security; it needs an
+    // existing target, so a first write is a plain move.
+    if (GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES) {
+      ok = ReplaceFileW(wide(path), temp, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    } else {
+      ok = MoveFileExW(temp, wide(path), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    }
+  }
+  if (!ok) DeleteFileW(temp);
+  return ok;
+}
+
+bool append_file(const Text& path, std::string_view bytes) {
+  Handle file(CreateFileW(wide(path), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) return false;
+  const bool ok = write_all(file.get(), bytes);
+  return file.close() && ok;
+}
+
+bool file_exists(const Text& path) {
+  const DWORD attributes = GetFileAttributesW(wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,33 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it afterwards.
+// Its path is a program path (backslashes; Z:\... under Wine).
+#include <string>
+#include <vector>
+
+#include "text/text.h"
+
+namespace vostrel::test {
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const Text& path() const { return path_; }
+  // path() + "\" + name
+  Text operator/(TextView name) const;
+  // Creates a subfolder (and its parents) below this folder.
+  Text make_folder(TextView relative) const;
+  // Writes raw bytes to a file below this folder.
+  Text write(TextView relative, std::string_view bytes) const;
+  std::string read(TextView relative) const;
+  // Names of the entries directly in this folder (or a subfolder), sorted.
+  std::vector<Text> entries(TextView relative = {}) const;
+
+ private:
+  Text path_;
+};
+
+}  // namespace vostrel::test

@@ -1,0 +1,49 @@
+#include "text/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace vostrel {
+namespace {
+
+TEST(Codepage, RoundTripsJapaneseAsciiAndHalfWidthKatakana) {
+  const Text text = u"録画 News ｱｲｳ ＡＢＣ　～①";
+  const std::string bytes = encode_cp932(text);
+  EXPECT_EQ(decode_cp932(bytes), text);
+}
+
+TEST(Codepage, EncodesKnownBytes) {
+  EXPECT_EQ(encode_cp932(u"あ"), "\x82\xA0");
+  EXPECT_EQ(encode_cp932(u"ｱ"), "\xB1");
+  EXPECT_EQ(encode_cp932(u"\\~"), "\\~");
+  EXPECT_EQ(encode_cp932(u"表"), "\x95\x5C");  // trail byte equal to a backslash
+}
+
+TEST(Codepage, UnencodableCharacterBecomesQuestionMark) {
+  EXPECT_EQ(encode_cp932(u"a\u00E9b"), "a?b");  // é has no code page 932 form
+}
+
+TEST(Codepage, InvalidBytesDecodeToReplacementCharacter) {
+  struct Case {
+    std::string bytes;
+    Text expected;
+  };
+  const Case cases[] = {
+      {"\x80", u"\uFFFD"},
+      {"a\xFF" "b", u"a\uFFFDb"},
+      {"\x82", u"\uFFFD"},                  // lead byte at the end
+      {"\x82\r\n", u"\uFFFD\r\n"},          // a line end after a lone lead byte survives
+      {"\x85\x40", u"\uFFFD"},              // well-formed pair with no mapping
+      {"\x95\x5C" "x", u"表x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode_cp932(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(Codepage, TwoCellCharactersAreThoseEncodedInTwoBytes) {
+  const char16_t two[] = {u'あ', u'録', u'Ａ', u'　', u'①', u'～'};
+  const char16_t one[] = {u'a', u' ', u'ｱ', u'ﾟ', u'\u00E9', u'\uFFFD', u'\\'};
+  for (char16_t c : two) EXPECT_TRUE(is_two_cell(c)) << int(c);
+  for (char16_t c : one) EXPECT_FALSE(is_two_cell(c)) << int(c);
+}
+
+}  // namespace
+}  // namespace vostrel
