@@ -1,0 +1,36 @@
+#pragma once
+// The recording line (title column, date column, folder index, status code)
+// and the cache line built from one recording folder.
+#include <cstdint>
+#include <optional>
+
+#include "text/text.h"
+
+namespace vostrel {
+
+// Title and date columns together, and the three-character status code: what
+// the scan builds for a folder and what the cache keeps of it.
+struct RecordingText {
+  Text title_and_date;
+  Text status;
+};
+
+inline constexpr int kMaxFolderIndex = 9999;
+inline constexpr TextView kNoDate = u"--/--/-- --:-- ";
+
+// Built from the folder name (the entry after the record folder and its
+// backslash), the metadata text and the title column's width in cells.
+RecordingText build_recording_text(TextView folder_name, TextView metadata_text, int16_t title_width);
+
+// Title column, date column, "0007 ", status code.
+Text recording_line(const RecordingText& recording, int folder_index);
+// Folder path, ",", title and date columns, ",", status code.
+Text cache_line(TextView folder_path, const RecordingText& recording);
+
+// The folder index that a recording line names: the first four of its last
+// eight characters. Empty when the line has no such digits.
+std::optional<int> folder_index_of(TextView recording_line);
+// A recording line without its last eight characters: the history key.
+Text history_key(TextView recording_line);
+
+}  // namespace vostrel
