@@ -3,6 +3,7 @@
 // lines joined, the elements found between fixed markers, and the rewrite of
 // the three elements the program edits.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "text/text.h"
@@ -10,6 +11,10 @@
 namespace vostrel {
 
 enum class Element { title, supplement, protect, file_name };
+
+// Positions in a metadata text count from 1 and are 16-bit: a marker that
+// begins beyond this one cannot be used.
+inline constexpr size_t kMaxMarkerPosition = 32767;
 
 // How an element lookup or replacement came out.
 enum class Lookup {
@@ -38,6 +43,8 @@ Text metadata_path(TextView entry, size_t record_folder_length);
 Text video_path(TextView entry, size_t record_folder_length);
 
 MetadataText read_metadata_text(const Text& path);
+// Absent also when the closing marker begins before the opening marker ends:
+// such an element has no value between its markers.
 ElementValue element_value(TextView text, Element element);
 ReplacedText replace_element(TextView text, Element element, TextView value);
 // Title, then supplement, then protect, each searched in the previous result.
@@ -45,8 +52,17 @@ ReplacedText rewrite_metadata_text(TextView text, TextView title, TextView suppl
 // Atomic: on failure the old file stays byte for byte.
 bool write_metadata_text(const Text& path, TextView text);
 
+// The two-character fields of the start date after "start_date>", views into
+// the text; a field is shorter when the text ends inside it. Empty when the
+// marker is missing or begins beyond kMaxMarkerPosition.
+struct StartDateFields {
+  TextView year, month, day, hour, minute;
+};
+std::optional<StartDateFields> start_date_fields(TextView text);
+
 // The protect element's value as a number: leading blanks skipped, the leading
-// decimal number rounded to a whole number (0 when there is none).
+// decimal number (sign, digits, fraction) rounded half to even (0 when there
+// is none); values beyond the 32-bit range give its nearest end.
 int32_t protect_value(TextView value);
 
 }  // namespace vostrel

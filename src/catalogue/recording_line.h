@@ -22,8 +22,10 @@ inline constexpr TextView kNoDate = u"--/--/-- --:-- ";
 // backslash), the metadata text and the title column's width in cells.
 RecordingText build_recording_text(TextView folder_name, TextView metadata_text, int16_t title_width);
 
-// Title column, date column, "0007 ", status code.
+// Title column, date column, "0007 ", status code. An index outside 0 to
+// 9999 is written "----", so that the line names no folder.
 Text recording_line(const RecordingText& recording, int folder_index);
+Text recording_line(TextView title_and_date, TextView status, int folder_index);
 // Folder path, ",", title and date columns, ",", status code.
 Text cache_line(TextView folder_path, const RecordingText& recording);
 

@@ -41,6 +41,8 @@ struct ScanInput {
 };
 
 Text nothing_to_process_message(const Text& recordfolder);
+// Only the first `shown` folders have lines; `omitted` more were left out.
+Text folders_left_out_message(int shown, int omitted);
 
 void scan_recordings(const ScanInput& input, FolderList& folders, CacheList& cache, ScanView& view);
 
