@@ -26,9 +26,13 @@ struct Settings {
   Text delete_legend;                 // "ゴミ箱=": three lines joined by CR
   std::vector<Text> fold_keys{u""};   // "FOLD:" keywords; the last position is always empty
   std::vector<Text> fold_paths{u""};  // "FOLD:" folders, same positions
+
+  bool operator==(const Settings&) const = default;
 };
 
-// The lines of a settings file applied in order to the defaults.
+// The lines of a settings file applied in order to the defaults. A value the
+// program cannot use (no number, out of range, a "FOLD:" line without room
+// for its keyword) is skipped and the field keeps what it had.
 Settings parse_settings(const std::vector<Text>& lines);
 // Reads the file; a missing file reads as an empty one.
 Settings read_settings(const Text& path);
