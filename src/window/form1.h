@@ -1,0 +1,172 @@
+#pragma once
+// The main window. Its handlers are split by concern over form1_*.cpp; the
+// controls are public so that the window tests can drive and inspect them.
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/cache_list.h"
+#include "catalogue/folder_list.h"
+#include "catalogue/scan.h"
+#include "settings/settings.h"
+#include "settings/state_file.h"
+#include "window/desktop.h"
+#include "window/frame.h"
+#include "window/list_box.h"
+#include "window/program_config.h"
+#include "window/simple_controls.h"
+#include "window/status_bar.h"
+#include "window/twips.h"
+
+namespace vostrel {
+
+class Form1 : public ScanView {
+ public:
+  Form1(ProgramConfig config, Desktop& desktop);
+  ~Form1() override;
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // Creates the window and its controls as designed, not yet shown.
+  bool create();
+  // The startup sequence. False when this copy must end at once (another runs).
+  bool load();
+  void show(int show_command);
+  HWND hwnd() const { return hwnd_; }
+
+  // Shortcut keys and the Tab order; true when the message was used up.
+  bool pre_translate(MSG& message);
+
+  // Startup, refresh, status line, closing.
+  void status_tick();
+  void refresh_command();
+  void close_window();  // QueryUnload, then the window goes
+  void query_unload();
+
+  // Layout.
+  void resize();
+  void place_column_guides(int16_t count);
+  void column_button_click();
+  int16_t column_count() const;  // held as the caption of Command3
+  float form_width() const;
+  float form_height() const;
+  void set_form_geometry(float left, float top, float width, float height);
+
+  // Detail pane.
+  void list1_click();
+
+  // History strip.
+  void add_history();
+  void remove_history(int list1_position);
+  void sync_history_selection();
+  void list3_click();
+  void list3_double_click();
+  int16_t cells_per_history_column() const;
+
+  // State file.
+  void load_window_state();
+  // False when the file could not be written (a narrow window is no failure).
+  bool save_window_state();
+
+  // Window-level behaviour of the controls.
+  void set_controls_enabled(bool enabled) override;
+  void list1_mouse_down(int button);
+  void list1_key_down();
+  void list1_key_up() { list1_shift = 0; }
+  void run_menu_command(int id);
+  bool controls_enabled() const { return controls_enabled_; }
+
+  // The commands of the buttons that later work fills in.
+  void edit_command() {}
+  void delete_command() {}
+  void related_files_command() {}
+  void list_log_command() {}
+
+  // ScanView
+  void nothing_to_process(const Text& message) override;
+  void folders_left_out(const Text& message) override;
+  void clear_lines() override;
+  void add_line(const Text& line) override;
+  int line_count() const override { return list1.count(); }
+  void progress_start(int maximum) override;
+  void progress_value(int value) override;
+  void progress_end() override;
+  void pump_events() override;
+  void select_line(int index) override;
+  void show_lines() override;
+
+  // Controls (public for the window tests).
+  Frame frame1;
+  ProgressBar progress_bar1;
+  ListBox list3;
+  TextBox tline1[3];
+  TextBox text1;
+  TextBox text2;
+  ListBox file1;
+  StatusBar status_bar1;
+  ListBox list1;
+  ComboBox combo1;
+  Button command1;
+  Button command2;
+  CheckBox check1;
+  Button command3;
+  Button command4;
+  Button command5;
+  Button command6;
+
+  // Lists kept without a window: the cache (List2), the folder list (Dir1)
+  // and the history keys (List4).
+  CacheList list2;
+  FolderList dir1;
+  std::vector<Text> list4;
+
+  // Window-level state.
+  Settings settings;
+  int16_t selected_index = 0;
+  int16_t tick_state = 0;
+  int16_t list1_shift = 0;
+  int timer1_interval = 0;  // milliseconds, 0: stopped
+  const ProgramConfig& config() const { return config_; }
+  Desktop& desktop() { return desktop_; }
+  Text status_text() const;
+
+ private:
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                          DWORD_PTR self);
+  void create_controls();
+  void create_tooltips();
+  void create_menu();
+  void apply_stacking_order();
+  void route_command(int id, int code);
+  void run_settings_part();
+  void set_timer1(int milliseconds);
+  bool apply_state_value(const StateValue& value);
+  void move_focus(bool forward);
+  void show_popup_menu();
+  void ensure_on_screen();
+  void close_if_pending();
+
+  ProgramConfig config_;
+  Desktop& desktop_;
+  HWND hwnd_ = nullptr;
+  HWND tooltips_ = nullptr;
+  HMENU popup_menu_ = nullptr;
+  HFONT list_font_ = nullptr;
+  HFONT ui_font_ = nullptr;
+  Dpi dpi_;
+  bool controls_enabled_ = true;
+  int busy_depth_ = 0;  // scans under way: they give the event loop turns
+  bool close_pending_ = false;
+  bool save_on_close_ = true;
+  bool settings_read_ = false;
+  bool ends_program_ = false;  // the program's main window: its end ends the message loop
+  friend int run_message_loop(Form1& form);
+};
+
+// Runs the window's message loop until it closes; returns the exit code.
+int run_message_loop(Form1& form);
+
+}  // namespace vostrel

@@ -1,0 +1,70 @@
+// The detail pane: the current recording's title, supplement and protect
+// state, and whether it may be edited or deleted.
+#include "catalogue/metadata.h"
+#include "catalogue/recording_line.h"
+#include "window/form1.h"
+
+namespace vostrel {
+namespace {
+
+constexpr TextView kPlaceholder = u".gno　が無いか編集されている";
+constexpr COLORREF kInProgressColour = RGB(255, 128, 128);
+constexpr int32_t kInProgressAbove = 65530;
+
+// A value the text does not give (a missing marker, or one beyond reach)
+// counts as missing.
+bool present(const ElementValue& v) { return v.lookup == Lookup::present; }
+
+}  // namespace
+
+void Form1::list1_click() {
+  const int current = list1.current();
+  if (current < 0) return;  // an empty list has no recording to show
+  sync_history_selection();
+  if (list1.current() < 0) return;
+
+  MetadataText metadata;
+  const auto index = folder_index_of(list1.line(list1.current()));
+  if (index && *index < dir1.count()) {
+    metadata = read_metadata_text(metadata_path(dir1.entry(*index), settings.recordfolder.size()));
+  }
+  const TextView text = metadata.text;
+
+  command1.set_enabled(true);
+  const ElementValue title = element_value(text, Element::title);
+  if (!present(title)) {
+    text1.set_text(Text(kPlaceholder));
+    text1.set_enabled(false);
+    command1.set_enabled(false);
+  } else {
+    const ElementValue supplement = element_value(text, Element::supplement);
+    text1.set_text(title.value);
+    text2.set_text(present(supplement) ? supplement.value : Text());
+    text1.set_enabled(true);
+  }
+
+  check1.set_checked(false);
+  const ElementValue protect = element_value(text, Element::protect);
+  if (!present(protect)) {
+    text1.set_text(Text(kPlaceholder));
+    check1.set_enabled(false);
+    command1.set_enabled(false);
+  } else {
+    const int32_t value = protect_value(protect.value);
+    check1.set_back_colour(GetSysColor(COLOR_BTNFACE));
+    check1.set_checked(value != 0);
+    if (value > kInProgressAbove) check1.set_back_colour(kInProgressColour);
+    check1.set_enabled(true);
+  }
+
+  command2.set_enabled(true);
+  if (check1.checked() && !(settings.behaviour_flags & 1)) command2.set_enabled(false);
+
+  if (!present(element_value(text, Element::file_name))) {
+    text1.set_text(Text(kPlaceholder));
+    check1.set_enabled(false);
+    command1.set_enabled(false);
+  }
+}
+
+}  // namespace vostrel

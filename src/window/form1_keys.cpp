@@ -1,0 +1,135 @@
+// Keyboard and mouse behaviour of the window itself: the shortcut keys of the
+// pop-up menu, the Tab order, the pop-up on a right-button press in the
+// recording list, the modifier keys kept in list1_shift, and the switch of
+// the interactive controls.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "window/form1.h"
+#include "window/form1_ids.h"
+
+namespace vostrel {
+
+void Form1::set_controls_enabled(bool enabled) {
+  controls_enabled_ = enabled;
+  Control* interactive[] = {&list1, &list3, &text1, &text2, &check1, &combo1,
+                            &command1, &command2, &command3, &command4, &command5, &command6};
+  for (Control* c : interactive) c->set_enabled(enabled);
+}
+
+bool Form1::pre_translate(MSG& message) {
+  if (!hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  const bool alt = GetKeyState(VK_MENU) < 0;
+  int command = 0;
+  if (message.wParam == VK_F4 && !shift && !ctrl && !alt) command = kMnuMod;
+  else if (message.wParam == VK_DELETE && shift && !ctrl && !alt) command = kMnuDel;
+  else if (message.wParam == VK_F5 && !shift && !ctrl && !alt) command = kMnuRef;
+  if (command != 0) {
+    // While a scan or command runs with the controls disabled, a shortcut
+    // would start a second command inside the first: ignore it.
+    if (controls_enabled_ && busy_depth_ == 0) run_menu_command(command);
+    return true;
+  }
+  if (message.wParam == VK_TAB && !ctrl && !alt) {
+    move_focus(!shift);
+    return true;
+  }
+  return false;
+}
+
+void Form1::move_focus(bool forward) {
+  const Control* order[] = {&list1,  &file1,    &command6, &command5, &command4, &command3, &check1,
+                            &command2, &command1, &text1,    &combo1,   &text2,    &list3};
+  constexpr int n = sizeof order / sizeof order[0];
+  HWND focus = GetFocus();
+  int at = -1;
+  for (int i = 0; i < n; ++i) {
+    if (order[i]->hwnd() == focus || IsChild(order[i]->hwnd(), focus)) at = i;
+  }
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : -step) + n * 2) % n;
+    HWND candidate = order[i]->hwnd();
+    // A control takes the focus only while it and the frame holding it are shown and enabled.
+    if (IsWindowVisible(candidate) && IsWindowEnabled(candidate)) {
+      SetFocus(candidate);
+      return;
+    }
+  }
+}
+
+void Form1::run_menu_command(int id) {
+  switch (id) {
+    case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
+    case kMnuDel: delete_command(); break;
+    case kMnuRef: refresh_command(); break;
+    default: break;  // the column and target entries do nothing
+  }
+}
+
+void Form1::list1_mouse_down(int button) {
+  if (button == 2) show_popup_menu();
+}
+
+void Form1::show_popup_menu() {
+  POINT at{};
+  GetCursorPos(&at);
+  TrackPopupMenu(popup_menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);
+}
+
+void Form1::list1_key_down() {
+  int16_t bits = 0;
+  if (GetKeyState(VK_SHIFT) < 0) bits |= 1;
+  if (GetKeyState(VK_CONTROL) < 0) bits |= 2;
+  if (GetKeyState(VK_MENU) < 0) bits |= 4;
+  list1_shift = bits;
+}
+
+LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                        DWORD_PTR self_pointer) {
+  auto* self = reinterpret_cast<Form1*>(self_pointer);
+  switch (message) {
+    case WM_RBUTTONDOWN:
+      // The press leaves the current line alone: the menu acts on it.
+      self->list1_mouse_down(2);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      self->list1_key_down();
+      break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      self->list1_key_up();
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+void Form1::pump_events() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
+      return;
+    }
+    if (pre_translate(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+int run_message_loop(Form1& form) {
+  form.ends_program_ = true;
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (form.pre_translate(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace vostrel

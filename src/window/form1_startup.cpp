@@ -1,0 +1,143 @@
+// Startup, the status timer, refresh and closing.
+#include "settings/registry.h"
+#include "window/form1.h"
+#include "window/form1_ids.h"
+#include "window/status_text.h"
+
+namespace vostrel {
+namespace {
+
+constexpr int kStartupTickMs = 10;
+constexpr int kLongestTimerMs = 65535;
+
+}  // namespace
+
+bool Form1::load() {
+  if (desktop_.another_copy_running()) {
+    desktop_.message_box(hwnd_, u"重複起動", config_.name, MB_OK | MB_ICONEXCLAMATION);
+    // Its lists are empty: closing must not overwrite the running copy's files.
+    save_on_close_ = false;
+    return false;
+  }
+  if (is_local_drive(settings.recordfolder)) {
+    dir1.refresh();  // a second run after a failed deletion
+  } else {
+    run_settings_part();
+  }
+  command1.set_enabled(false);
+  if (!(settings.behaviour_flags & 1)) command2.set_enabled(false);
+  list1.set_visible(false);
+  text1.set_text(u"");
+  text2.set_text(u"");
+  check1.set_checked(false);
+  load_window_state();
+  tick_state = -1;
+  set_timer1(kStartupTickMs);
+  return true;
+}
+
+void Form1::run_settings_part() {
+  if (combo1.count() == 0) {
+    combo1.add(u".gno");
+    combo1.add(u".mpg");
+    combo1.add(u"フォルダ");
+  }
+  combo1.set_current(0);
+  settings = read_settings(Text(kSettingsFileName));
+  command3.set_text(settings.column_count);
+  list1.set_columns(column_count());
+  combo1.set_current(settings.open_target);
+  list3.set_columns(settings.history_columns);
+  if (settings.recordfolder.empty()) {
+    const RegistryFolder registry = desktop_.registry_record_folder();
+    settings.recordfolder = registry.ok ? registry.folder : Text();
+    if (!registry.ok) {
+      desktop_.message_box(hwnd_, Text(kRegistryErrorText), Text(kRegistryErrorTitle), MB_OK | MB_ICONERROR);
+    }
+  }
+  if (!settings.recordfolder.empty()) dir1.point_at(settings.recordfolder);
+  SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(
+                            caption_with_record_folder(config_.caption, settings.recordfolder).c_str()));
+}
+
+void Form1::set_timer1(int milliseconds) {
+  // A timer runs at most every 65535 ms; longer settings are held there.
+  if (milliseconds < 0) milliseconds = 0;
+  if (milliseconds > kLongestTimerMs) milliseconds = kLongestTimerMs;
+  timer1_interval = milliseconds;
+  if (milliseconds == 0) KillTimer(hwnd_, kTimer1);
+  else SetTimer(hwnd_, kTimer1, static_cast<UINT>(milliseconds), nullptr);
+}
+
+void Form1::status_tick() {
+  ++tick_state;
+  Text status;
+  if (tick_state == 0) {
+    list2.load(Text(kCacheFileName));
+    ++busy_depth_;
+    scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+    --busy_depth_;
+    set_controls_enabled(true);
+    set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
+  } else if (tick_state == 1) {
+    status = status_text();
+    tick_state = 0;
+  } else {
+    tick_state = 0;
+  }
+  status_bar1.set_panel_text(status);
+  close_if_pending();
+}
+
+Text Form1::status_text() const {
+  StatusCounts counts;
+  counts.recordfolder = settings.recordfolder;
+  counts.folders = dir1.count();
+  if (is_local_drive(settings.recordfolder)) counts.free_bytes = desktop_.free_space(settings.recordfolder.substr(0, 2));
+  counts.lines = list1.count();
+  counts.history = list3.count();
+  counts.cache_lines = list2.count();
+  return build_status_text(counts);
+}
+
+void Form1::refresh_command() {
+  set_controls_enabled(false);
+  selected_index = static_cast<int16_t>(list1.current());
+  ++busy_depth_;
+  scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+  --busy_depth_;
+  set_controls_enabled(true);
+  close_if_pending();
+}
+
+void Form1::close_window() {
+  // Closing in the middle of a scan would pull the controls from under it:
+  // the window closes as soon as the scan has ended.
+  if (busy_depth_ > 0) {
+    close_pending_ = true;
+    return;
+  }
+  query_unload();
+  DestroyWindow(hwnd_);
+}
+
+void Form1::close_if_pending() {
+  if (close_pending_ && busy_depth_ == 0) {
+    close_pending_ = false;
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  }
+}
+
+void Form1::query_unload() {
+  if (!save_on_close_) return;
+  const bool cache_saved = list2.save(Text(kCacheFileName));
+  const bool state_saved = save_window_state();
+  if (!cache_saved || !state_saved) {
+    Text files = cache_saved ? Text() : Text(kCacheFileName);
+    if (!state_saved) files += (files.empty() ? u"" : u"、") + Text(kStateFileName);
+    desktop_.message_box(hwnd_, files + u" を保存できませんでした。\r前回の内容のまま残っています。", config_.name,
+                         MB_OK | MB_ICONWARNING);
+  }
+}
+
+}  // namespace vostrel

@@ -1,0 +1,102 @@
+#include "window/list_box.h"
+
+#include "text/wide.h"
+
+namespace vostrel {
+
+void ListBox::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id, DWORD extra_style,
+                     Selection selection) {
+  selection_ = selection;
+  DWORD style = WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | extra_style;
+  if (selection == Selection::extended) style |= LBS_EXTENDEDSEL;
+  Control::create(parent, L"LISTBOX", style, 0, place, dpi, id);
+}
+
+int ListBox::count() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)); }
+
+Text ListBox::line(int index) const {
+  const LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT n = SendMessageW(hwnd_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return n == LB_ERR ? Text() : from_wide(buffer.c_str(), static_cast<size_t>(n));
+}
+
+void ListBox::add(const Text& line) {
+  const LRESULT at = SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(line)));
+  // A line added before the current one moves it down, as in a sorted list.
+  if (selection_ == Selection::extended && current_ >= 0 && at != LB_ERR && at <= current_) ++current_;
+}
+
+void ListBox::remove(int index) {
+  if (index < 0 || index >= count()) return;
+  SendMessageW(hwnd_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (selection_ == Selection::extended) {
+    if (index == current_) current_ = -1;
+    else if (index < current_) --current_;
+  }
+}
+
+void ListBox::clear() {
+  SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
+  current_ = -1;
+}
+
+void ListBox::reserve(int lines, size_t characters) {
+  SendMessageW(hwnd_, LB_INITSTORAGE, static_cast<WPARAM>(lines), static_cast<LPARAM>(characters * sizeof(wchar_t)));
+}
+
+int ListBox::current() const {
+  if (selection_ == Selection::single) return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0));
+  return current_ < count() ? current_ : -1;
+}
+
+void ListBox::set_current(int index) {
+  if (index < -1 || index >= count()) index = -1;
+  if (index == current()) return;
+  if (selection_ == Selection::single) {
+    SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  } else {
+    current_ = index;
+    if (index >= 0) SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+  }
+  click();
+}
+
+bool ListBox::selected(int index) const { return SendMessageW(hwnd_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0; }
+
+void ListBox::set_selected(int index, bool selected) {
+  if (selection_ == Selection::single) {
+    if (selected) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return;
+  }
+  SendMessageW(hwnd_, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(index));
+}
+
+void ListBox::set_columns(int columns) {
+  columns_ = columns;
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const int shown = columns < 1 ? 1 : columns;
+  const int width = (client.right - client.left) / shown;
+  // A zero column width crashes Wine's list box.
+  SendMessageW(hwnd_, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(width > 0 ? width : 1), 0);
+}
+
+void ListBox::notify(int code) {
+  if (code == LBN_SELCHANGE) {
+    if (selection_ == Selection::extended) {
+      const LRESULT caret = SendMessageW(hwnd_, LB_GETCARETINDEX, 0, 0);
+      current_ = caret == LB_ERR ? -1 : static_cast<int>(caret);
+    }
+    click();
+  } else if (code == LBN_DBLCLK && on_double_click) {
+    on_double_click();
+  }
+}
+
+void ListBox::click() {
+  if (on_click) on_click();
+}
+
+}  // namespace vostrel

@@ -1,0 +1,49 @@
+#pragma once
+// A LISTBOX with a current position. Setting the position from code runs the
+// click handling when it changes and none when it does not, as a user's click
+// would; this is the one place that rule lives.
+#include <functional>
+
+#include "window/control.h"
+
+namespace vostrel {
+
+class ListBox : public Control {
+ public:
+  enum class Selection { single, extended };
+
+  void create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id, DWORD extra_style, Selection selection);
+
+  std::function<void()> on_click;
+  std::function<void()> on_double_click;
+
+  int count() const;
+  Text line(int index) const;
+  void add(const Text& line);
+  void remove(int index);
+  void clear();
+  // Reserve room before adding many lines.
+  void reserve(int lines, size_t characters);
+
+  // -1 when there is no current line.
+  int current() const;
+  void set_current(int index);
+  bool selected(int index) const;
+  void set_selected(int index, bool selected);
+
+  // Spreads the lines over `columns` columns of equal width (at least one).
+  void set_columns(int columns);
+  int columns() const { return columns_; }
+
+  // Called by the parent's WM_COMMAND for this list.
+  void notify(int code);
+
+ private:
+  void click();
+
+  Selection selection_ = Selection::single;
+  int current_ = -1;  // the caret of an extended list, which Win32 keeps even with no line current
+  int columns_ = 1;
+};
+
+}  // namespace vostrel

@@ -1,0 +1,28 @@
+#pragma once
+// The status line's text.
+#include <cstdint>
+#include <optional>
+
+#include "text/text.h"
+
+namespace vostrel {
+
+struct StatusCounts {
+  Text recordfolder;
+  int folders = 0;
+  std::optional<uint64_t> free_bytes;  // empty when the drive could not be asked
+  int lines = 0;
+  int history = 0;
+  int cache_lines = 0;
+};
+
+// Whether the record folder is on a local drive ("D:..."): only then are the
+// free space and the counts shown.
+bool is_local_drive(TextView recordfolder);
+
+Text build_status_text(const StatusCounts& counts);
+
+// "1,234": thousands separated by commas, no decimals.
+Text group_thousands(int64_t value);
+
+}  // namespace vostrel
