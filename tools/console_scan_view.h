@@ -1,0 +1,40 @@
+#pragma once
+// The scan's view in the console lister: lines go straight into the output
+// buffer in the order the scan adds them, progress to the terminal, and the
+// scan's messages are kept for the end.
+#include <optional>
+
+#include "catalogue/scan.h"
+#include "tools/list_output.h"
+#include "tools/scan_progress.h"
+
+namespace vostrel::tools {
+
+class ConsoleScanView : public ScanView {
+ public:
+  ConsoleScanView(LineOutput& lines, ScanProgress& progress) : lines_(lines), progress_(progress) {}
+
+  void nothing_to_process(const Text& message) override { nothing_to_process_ = message; }
+  void folders_left_out(const Text& message) override { folders_left_out_ = message; }
+  void set_controls_enabled(bool) override {}
+  void clear_lines() override { lines_.clear(); }
+  void add_line(const Text& line) override { lines_.add(line); }
+  int line_count() const override { return lines_.count(); }
+  void progress_start(int maximum) override { progress_.start(maximum); }
+  void progress_value(int value) override { progress_.update(value); }
+  void progress_end() override { progress_.end(); }
+  void pump_events() override {}
+  void select_line(int) override {}
+  void show_lines() override {}
+
+  const std::optional<Text>& nothing_to_process() const { return nothing_to_process_; }
+  const std::optional<Text>& folders_left_out() const { return folders_left_out_; }
+
+ private:
+  LineOutput& lines_;
+  ScanProgress& progress_;
+  std::optional<Text> nothing_to_process_;
+  std::optional<Text> folders_left_out_;
+};
+
+}  // namespace vostrel::tools

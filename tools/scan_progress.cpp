@@ -1,0 +1,40 @@
+#include "tools/scan_progress.h"
+
+#include <string>
+
+#include "tools/console.h"
+
+namespace vostrel::tools {
+namespace {
+
+// A short scan shows nothing; a long one is redrawn at most this often.
+constexpr auto kQuietStart = std::chrono::milliseconds(300);
+constexpr auto kRedraw = std::chrono::milliseconds(100);
+
+}  // namespace
+
+ScanProgress::ScanProgress() : enabled_(stderr_is_terminal()) {}
+
+void ScanProgress::start(int maximum) {
+  maximum_ = maximum;
+  started_ = Clock::now();
+  shown_at_ = started_;
+}
+
+void ScanProgress::update(int value) {
+  if (!enabled_) return;
+  const Clock::time_point now = Clock::now();
+  if (now - started_ < kQuietStart || (shown_width_ > 0 && now - shown_at_ < kRedraw)) return;
+  const std::string text = std::to_string(value) + "/" + std::to_string(maximum_);
+  write_stderr("\r" + text);
+  if (text.size() > shown_width_) shown_width_ = text.size();
+  shown_at_ = now;
+}
+
+void ScanProgress::end() {
+  if (shown_width_ == 0) return;
+  write_stderr("\r" + std::string(shown_width_, ' ') + "\r");
+  shown_width_ = 0;
+}
+
+}  // namespace vostrel::tools
