@@ -1,0 +1,163 @@
+#include "catalogue/cache_list.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/folder_list.h"
+#include "support/temp_folder.h"
+#include "text/codepage.h"
+
+namespace vostrel {
+namespace {
+
+TEST(CacheLineSplit, TakesPathAndCommaInFrontAndCommaAndStatusAtTheEnd) {
+  struct Case {
+    const char* name;
+    Text line;
+    Text folder;
+    std::optional<Text> title_and_date;
+    Text status;
+  };
+  const Case cases[] = {
+      {"plain", u"D:\\TV\\AB,Weekly 12/03/05 10:43 ,off", u"D:\\TV\\AB", u"Weekly 12/03/05 10:43 ", u"off"},
+      {"comma in title", u"D:\\TV\\AB,a,b 12/03/05 10:43 ,   ", u"D:\\TV\\AB", u"a,b 12/03/05 10:43 ", u"   "},
+      {"comma in path", u"D:\\T,V\\A,B,t,Rec", u"D:\\T,V\\A,B", u"t", u"Rec"},
+      {"empty middle", u"D:\\AB,,gno", u"D:\\AB", u"", u"gno"},
+      {"longer path", u"D:\\TV\\ABC,t,off", u"D:\\TV\\AB", std::nullopt, u""},
+      {"other path", u"D:\\TV\\XY,t,off", u"D:\\TV\\AB", std::nullopt, u""},
+      {"one comma", u"D:\\TV\\AB,t off", u"D:\\TV\\AB", std::nullopt, u""},
+      {"no status comma", u"D:\\TV\\AB,t,,offx", u"D:\\TV\\AB", std::nullopt, u""},
+      {"unknown status", u"D:\\TV\\AB,t,OFF", u"D:\\TV\\AB", std::nullopt, u""},
+      {"too short", u"D:\\TV\\AB,off", u"D:\\TV\\AB", std::nullopt, u""},
+      {"path only", u"D:\\TV\\AB", u"D:\\TV\\AB", std::nullopt, u""},
+  };
+  for (const Case& c : cases) {
+    const auto parts = CacheList::split(c.line, c.folder);
+    ASSERT_EQ(parts.has_value(), c.title_and_date.has_value()) << c.name;
+    if (!parts) continue;
+    EXPECT_EQ(parts->title_and_date, *c.title_and_date) << c.name;
+    EXPECT_EQ(parts->status, c.status) << c.name;
+  }
+}
+
+class CacheLookup : public ::testing::Test {
+ protected:
+  // Folders 0 to 5: AB, ABC, C, D, E, F under the record folder.
+  CacheLookup() : folders_(10) {
+    for (TextView name : {u"AB", u"ABC", u"C", u"D", u"E", u"F"}) dir.make_folder(name);
+    folders_.point_at(dir.path());
+  }
+  Text line_of(int index, TextView rest) const { return folders_.entry(index) + u"," + Text(rest); }
+  int find(int16_t n) { return cache.find_cache_entry(n, folders_); }
+
+  test::TempFolder dir;
+  FolderList folders_;
+  CacheList cache;
+};
+
+TEST_F(CacheLookup, EmptyCacheFindsNothing) {
+  for (int16_t n : {0, 1, 5, 6, -1, -6}) EXPECT_EQ(find(n), -1) << n;
+}
+
+TEST_F(CacheLookup, FindsTheLineOfTheFolderOnly) {
+  cache.add(line_of(1, u"abc,off"));
+  EXPECT_EQ(find(0), -1);  // D:\...\AB is the beginning of D:\...\ABC, but the comma is not there
+  cache.add(line_of(0, u"ab,   "));
+  const int ab = find(0);
+  const int abc = find(1);
+  ASSERT_GE(ab, 0);
+  ASSERT_GE(abc, 0);
+  EXPECT_EQ(cache.line(ab), line_of(0, u"ab,   "));
+  EXPECT_EQ(cache.line(abc), line_of(1, u"abc,off"));
+  EXPECT_EQ(find(6), -1);  // past the folder list
+  EXPECT_EQ(cache.count(), 2);
+}
+
+TEST_F(CacheLookup, DropsRecordingInProgressAndLinesOfTheWrongShape) {
+  cache.add(line_of(2, u"live,Rec"));
+  cache.add(line_of(3, u"one comma"));
+  cache.add(line_of(4, u"t,bad"));
+  cache.add(folders_.entry(5));  // no comma: no line of the folder at all
+  for (int16_t n : {2, 3, 4}) EXPECT_EQ(find(n), -1) << n;
+  EXPECT_EQ(find(5), -1);
+  EXPECT_EQ(cache.sorted_lines(), std::vector<Text>{folders_.entry(5)});
+}
+
+TEST_F(CacheLookup, NegativeDropsAndZeroLooksUp) {
+  cache.add(line_of(0, u"zero,off"));
+  cache.add(line_of(5, u"five,off"));
+  EXPECT_EQ(find(-5), -1);
+  EXPECT_EQ(find(5), -1);
+  const int zero = find(0);
+  ASSERT_GE(zero, 0);
+  EXPECT_EQ(find(0), zero);  // a lookup drops nothing
+  cache.remove(zero);
+  EXPECT_EQ(cache.count(), 0);
+  EXPECT_EQ(find(0), -1);
+}
+
+TEST_F(CacheLookup, FirstAddedDuplicateWinsAndADropRemovesAll) {
+  cache.add(line_of(3, u"first,off"));
+  cache.add(line_of(3, u"second,off"));
+  EXPECT_EQ(cache.line(find(3)), line_of(3, u"first,off"));
+  cache.drop(3, folders_);
+  EXPECT_EQ(find(3), -1);
+  EXPECT_EQ(cache.count(), 0);
+  cache.add(line_of(0, u"a,off"));
+  cache.add(line_of(0, u"b,off"));
+  cache.drop(0, folders_);
+  EXPECT_EQ(cache.count(), 0);
+}
+
+TEST_F(CacheLookup, EntriesStayValidWhileOthersComeAndGo) {
+  cache.add(line_of(1, u"one,off"));
+  const int one = find(1);
+  for (int i : {0, 2, 3, 4}) cache.add(line_of(i, u"x,off"));
+  for (int16_t n : {-2, -4}) find(n);
+  cache.add(line_of(5, u"y,off"));
+  EXPECT_EQ(find(1), one);
+  EXPECT_EQ(cache.line(one), line_of(1, u"one,off"));
+  EXPECT_EQ(cache.count(), 4);
+}
+
+TEST(CacheList, SortedLinesIgnoreCaseAndKeepAFixedOrderForEqualTexts) {
+  CacheList cache;
+  for (TextView line : {u"D:\\TV\\c,t,off", u"D:\\TV\\weekly,t,off", u"D:\\TV\\A,t,off", u"D:\\TV\\Weekly,t,off",
+                        u"D:\\TV\\b,t,off"}) {
+    cache.add(Text(line));
+  }
+  EXPECT_EQ(cache.sorted_lines(), (std::vector<Text>{u"D:\\TV\\A,t,off", u"D:\\TV\\b,t,off", u"D:\\TV\\c,t,off",
+                                                     u"D:\\TV\\Weekly,t,off", u"D:\\TV\\weekly,t,off"}));
+}
+
+TEST(CacheFile, LoadReplacesTheListAndSaveWritesItSorted) {
+  test::TempFolder dir;
+  const Text path = dir / u"vostrel.tmp";
+  const Text titled = u"D:\\TV\\b,週刊,ニュース\n 12/03/05 10:43 ,   ";
+  CacheList cache;
+  cache.add(u"stale,line,off");
+  cache.load(path);  // missing file: empty
+  EXPECT_EQ(cache.count(), 0);
+  cache.add(titled);
+  cache.add(u"D:\\TV\\a,t,off");
+  ASSERT_TRUE(cache.save(path));
+  EXPECT_EQ(dir.read(u"vostrel.tmp"), encode_cp932(u"D:\\TV\\a,t,off\r\n" + titled + u"\r\n"));
+
+  CacheList again;
+  again.add(u"stale,line,off");
+  again.load(path);
+  EXPECT_EQ(again.sorted_lines(), (std::vector<Text>{u"D:\\TV\\a,t,off", titled}));
+}
+
+TEST(CacheFile, FailedSaveReturnsFalseAndChangesNothing) {
+  test::TempFolder dir;
+  CacheList cache;
+  cache.add(u"D:\\TV\\a,t,off");
+  dir.make_folder(u"vostrel.tmp\\inside");
+  EXPECT_FALSE(cache.save(dir / u"vostrel.tmp"));
+  EXPECT_EQ(dir.entries(u"vostrel.tmp"), std::vector<Text>{u"inside"});
+  EXPECT_FALSE(cache.save(dir / u"gone\\vostrel.tmp"));
+  EXPECT_EQ(dir.entries(), std::vector<Text>{u"vostrel.tmp"});
+}
+
+}  // namespace
+}  // namespace vostrel

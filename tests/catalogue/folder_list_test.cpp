@@ -1,0 +1,78 @@
+#include "catalogue/folder_list.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace vostrel {
+namespace {
+
+std::vector<Text> entries_of(const FolderList& folders) {
+  std::vector<Text> entries;
+  for (int i = 0; i < folders.count(); ++i) entries.push_back(folders.entry(i));
+  return entries;
+}
+
+TEST(FolderList, ListsSubfoldersInNameOrderIgnoringCase) {
+  test::TempFolder dir;
+  for (TextView name : {u"b", u"A", u"a9", u"a10", u"_x", u"録画"}) dir.make_folder(name);
+  dir.write(u"file.txt", "not a folder");
+  dir.make_folder(u"A\\nested");
+  FolderList folders;
+  folders.point_at(dir.path());
+  const Text p = dir.path() + u"\\";
+  EXPECT_EQ(entries_of(folders),
+            (std::vector<Text>{p + u"A", p + u"a10", p + u"a9", p + u"b", p + u"_x", p + u"録画"}));
+  EXPECT_EQ(folders.omitted(), 0);
+}
+
+TEST(FolderList, MissingOrUnsetFolderGivesNone) {
+  test::TempFolder dir;
+  FolderList folders;
+  folders.refresh();
+  EXPECT_EQ(folders.count(), 0);
+  folders.point_at(dir / u"missing");
+  EXPECT_EQ(folders.count(), 0);
+  folders.point_at(dir.write(u"file", "x"));
+  EXPECT_EQ(folders.count(), 0);
+}
+
+TEST(FolderList, RefreshReadsTheFolderAgain) {
+  test::TempFolder dir;
+  dir.make_folder(u"one");
+  FolderList folders;
+  folders.point_at(dir.path());
+  dir.make_folder(u"two");
+  EXPECT_EQ(folders.count(), 1);
+  folders.refresh();
+  EXPECT_EQ(entries_of(folders), (std::vector<Text>{dir / u"one", dir / u"two"}));
+}
+
+TEST(FolderList, KeepsTheFirstFoldersAndCountsTheRest) {
+  test::TempFolder dir;
+  for (TextView name : {u"e", u"d", u"c", u"b", u"a"}) dir.make_folder(name);
+  FolderList folders(3);
+  folders.point_at(dir.path());
+  EXPECT_EQ(entries_of(folders), (std::vector<Text>{dir / u"a", dir / u"b", dir / u"c"}));
+  EXPECT_EQ(folders.omitted(), 2);
+  dir.make_folder(u"f");
+  folders.refresh();
+  EXPECT_EQ(folders.omitted(), 3);
+}
+
+TEST(FolderList, TenThousandFoldersAtMost) {
+  test::TempFolder dir;
+  char name[8];
+  for (int i = 0; i <= FolderList::kMaxFolders; ++i) {
+    std::snprintf(name, sizeof name, "%05d", i);
+    dir.make_folder(from_utf8(name));
+  }
+  FolderList folders;
+  folders.point_at(dir.path());
+  EXPECT_EQ(folders.count(), FolderList::kMaxFolders);
+  EXPECT_EQ(folders.omitted(), 1);
+  EXPECT_EQ(folders.entry(FolderList::kMaxFolders - 1), dir / u"09999");
+}
+
+}  // namespace
+}  // namespace vostrel
