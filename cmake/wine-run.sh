@@ -30,7 +30,6 @@ mkdir -p "$state"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export HOME=${VOSTREL_WINE_HOME:-$state/home}
-export LANG=ja_JP.UTF-8
 unset LC_ALL LC_CTYPE LANGUAGE
 mkdir -p "$HOME"
 
@@ -42,6 +41,7 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
     localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" >/dev/null 2>&1 || true
   fi
 fi
+export LANG=ja_JP.UTF-8
 
 # Without a display, run under a private X server.
 if [ -z "${DISPLAY:-}" ] && [ -z "${VOSTREL_IN_XVFB:-}" ]; then

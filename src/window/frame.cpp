@@ -17,11 +17,6 @@ void Frame::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id) 
   }();
   (void)registered;
   Control::create(parent, kFrameClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, place, dpi, id);
-  // The border: a group box without a caption, behind the frame's controls.
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, -dpi.to_pixels(90), client.right,
-                  client.bottom + dpi.to_pixels(90), hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 LRESULT CALLBACK Frame::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -33,6 +28,18 @@ LRESULT CALLBACK Frame::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       return SendMessageW(GetParent(hwnd), message, wparam, lparam);
+    case WM_PAINT: {
+      // The border of a caption-less group box, drawn here: a group box child
+      // would leave the frame's inside unpainted under its clip region.
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(hwnd, &paint);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+      DrawEdge(dc, &client, EDGE_ETCHED, BF_RECT);
+      EndPaint(hwnd, &paint);
+      return 0;
+    }
     default:
       return DefWindowProcW(hwnd, message, wparam, lparam);
   }

@@ -40,8 +40,9 @@ HBRUSH CheckBox::paint_background(HDC dc) {
 }
 
 void TextBox::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id, const Text& text, bool multi_line) {
-  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-  if (multi_line) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+  // A multi-line box wraps its text at the right edge.
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+  style |= multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
   Control::create(parent, L"EDIT", style, WS_EX_CLIENTEDGE, place, dpi, id, text);
 }
 

@@ -1,0 +1,88 @@
+#include "window_fixture.h"
+
+#include <commctrl.h>
+
+#include "text/codepage.h"
+#include "text/wide.h"
+
+namespace vostrel::test {
+
+int ScriptedDesktop::message_box(HWND, const Text& text, const Text& title, UINT flags) {
+  shown.push_back({text, title, flags});
+  if (answers.empty()) return IDOK;
+  const int answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
+  free_space_asked.push_back(drive);
+  return free_bytes;
+}
+
+WindowTest::WindowTest() {
+  wchar_t buffer[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, buffer);
+  old_folder_ = buffer;
+  SetCurrentDirectoryW(wide(work.path()));
+  work.make_folder(u"rec");
+}
+
+WindowTest::~WindowTest() {
+  form_.reset();
+  SetCurrentDirectoryW(old_folder_.c_str());
+}
+
+void WindowTest::write_metadata(const Text& folder_name, const std::string& bytes) {
+  work.make_folder(u"rec\\" + folder_name);
+  work.write(u"rec\\" + folder_name + u"\\" + folder_name + u"-0.gno", bytes);
+}
+
+void WindowTest::add_recording(const Recording& r) {
+  work.make_folder(u"rec\\" + r.name + u"\\ChpBmp0000");
+  if (!r.has_metadata) return;
+  Text text;
+  if (!r.title.empty()) text += u"<title>" + r.title + u"</title>\r\n";
+  text += u"<supplement>" + r.supplement + u"</supplement>\r\n";
+  if (!r.protect.empty()) text += u"<protect>" + r.protect + u"</protect>\r\n";
+  if (r.file_name) text += u"<filename>" + r.name + u".mpg</filename>\r\n";
+  write_metadata(r.name, encode_cp932(text));
+}
+
+void WindowTest::write_settings(const Text& extra_lines) {
+  work.write(u"vostrel.ini", encode_cp932(u"Dir=" + record_folder() + u"\r\n列長20\r\n" + extra_lines));
+}
+
+Form1& WindowTest::start(ProgramConfig config) {
+  static const bool initialised = [] {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)initialised;
+  form_ = std::make_unique<Form1>(std::move(config), desktop);
+  EXPECT_TRUE(form_->create());
+  if (form_->load()) form_->status_tick();
+  return *form_;
+}
+
+int WindowTest::line_of(TextView title_start) const {
+  for (int i = 0; i < form_->list1.count(); ++i) {
+    if (form_->list1.line(i).substr(0, title_start.size()) == title_start) return i;
+  }
+  return -1;
+}
+
+std::vector<Text> WindowTest::lines() const {
+  std::vector<Text> all;
+  for (int i = 0; i < form_->list1.count(); ++i) all.push_back(form_->list1.line(i));
+  return all;
+}
+
+Text text_of(const char* ascii) { return Text(ascii, ascii + std::char_traits<char>::length(ascii)); }
+
+}  // namespace vostrel::test
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A Form1 on a temporary record folder, with desktop services that answer
+// message boxes from a script and record them.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "window/form1.h"
+
+namespace vostrel::test {
+
+struct ShownMessage {
+  Text text;
+  Text title;
+  UINT flags;
+};
+
+class ScriptedDesktop : public Desktop {
+ public:
+  int message_box(HWND, const Text& text, const Text& title, UINT flags) override;
+  bool another_copy_running() override { return copy_running; }
+  std::optional<uint64_t> free_space(const Text& drive) override;
+  RegistryFolder registry_record_folder() override { return registry; }
+
+  std::deque<int> answers;  // IDOK when empty
+  std::vector<ShownMessage> shown;
+  std::vector<Text> free_space_asked;
+  bool copy_running = false;
+  std::optional<uint64_t> free_bytes = uint64_t{58} << 30;
+  RegistryFolder registry{};
+};
+
+struct Recording {
+  Text name;        // folder name
+  Text title;       // empty: no title element
+  Text supplement;
+  Text protect = u"0";
+  bool file_name = true;
+  bool has_metadata = true;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  // The record folder lies in the working folder under "rec".
+  Text record_folder() const { return work.path() + u"\\rec"; }
+  void add_recording(const Recording& r);
+  void write_settings(const Text& extra_lines);  // Dir= is written first
+  void write_metadata(const Text& folder_name, const std::string& bytes);
+
+  // Creates the window and runs the startup sequence and its first tick.
+  Form1& start(ProgramConfig config = vostrel_config());
+  Form1& form() { return *form_; }
+  int line_of(TextView title_start) const;  // position in List1, -1 when absent
+  std::vector<Text> lines() const;
+
+  TempFolder work;
+  ScriptedDesktop desktop;
+
+ private:
+  std::unique_ptr<Form1> form_;
+  std::wstring old_folder_;
+};
+
+Text text_of(const char* ascii);
+
+}  // namespace vostrel::test
