@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "catalogue/display_width.h"
+#include "catalogue/metadata.h"
+#include "settings/settings.h"
+#include "text/codepage.h"
+#include "text/lines.h"
+#include "tools/tool_runs.h"
+
+namespace vostrel::test {
+namespace {
+namespace fs = std::filesystem;
+
+// Every file and folder below a folder: its relative path and its bytes.
+std::vector<std::pair<std::string, std::string>> tree(const Text& folder) {
+  std::vector<std::pair<std::string, std::string>> files;
+  const fs::path root = file_system_path(folder);
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::u16string relative = fs::relative(e.path(), root).generic_u16string();
+    std::string bytes = "<folder>";
+    if (e.is_regular_file()) {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      bytes = s.str();
+    }
+    files.emplace_back(to_utf8(Text(relative.begin(), relative.end())), std::move(bytes));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(MakeRecordings, SameSeedGivesTheSameRecordFolder) {
+  ToolRuns runs;
+  for (const auto& [folder, seed] : {std::pair{u"a", u"7"}, {u"b", u"7"}, {u"c", u"8"}}) {
+    const ProgramRun run = runs.make_recordings({u"--seed", seed, folder, u"40"});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+  }
+  const auto a = tree(runs.folder() / u"a");
+  EXPECT_EQ(a.size(), 40u * 5);  // folder, metadata, video, chapter folder and picture
+  EXPECT_EQ(tree(runs.folder() / u"b"), a);
+  EXPECT_NE(tree(runs.folder() / u"c"), a);
+}
+
+TEST(MakeRecordings, MetadataFilesHoldWhatTheScanReads) {
+  ToolRuns runs;
+  const int count = 60;
+  const ProgramRun made = runs.make_recordings({u"--seed", u"3", u"--settings", u".", u"rec", u"60"});
+  ASSERT_EQ(made.exit_status, 0) << made.err;
+  const std::vector<Text> names = runs.folder().entries(u"rec");
+  ASSERT_EQ(names.size(), static_cast<size_t>(count));
+  for (size_t i = 0; i < names.size(); ++i) {
+    const Text& name = names[i];
+    SCOPED_TRACE(to_utf8(name));
+    const Text folder = runs.record_folder() + u"\\" + name;
+    const MetadataText metadata = read_metadata_text(folder + u"\\" + name + u"-0.gno");
+    ASSERT_TRUE(metadata.ok);
+    const ElementValue title = element_value(metadata.text, Element::title);
+    const ElementValue supplement = element_value(metadata.text, Element::supplement);
+    EXPECT_EQ(title.lookup, Lookup::present);
+    EXPECT_FALSE(title.value.empty());
+    EXPECT_EQ(supplement.lookup, Lookup::present);
+    // Every character had a code page 932 form: none became "?".
+    EXPECT_EQ(metadata.text.find(u'\uFFFD'), Text::npos);
+    EXPECT_EQ((title.value + supplement.value).find(u'?'), Text::npos);
+    EXPECT_EQ(element_value(metadata.text, Element::file_name).value, name + u".mpg");
+    const Text protect = element_value(metadata.text, Element::protect).value;
+    if (i + 1 == names.size()) {
+      EXPECT_EQ(protect, u"65535");
+    } else {
+      EXPECT_TRUE(protect == u"0" || protect == u"1") << to_utf8(protect);
+    }
+    // The start date at the scan's fixed offsets is the date of the folder name.
+    const auto start = start_date_fields(metadata.text);
+    ASSERT_TRUE(start.has_value());
+    const TextView n = name;
+    EXPECT_EQ(start->year, n.substr(0, 2));
+    EXPECT_EQ(start->month, n.substr(3, 2));
+    EXPECT_EQ(start->day, n.substr(6, 2));
+    EXPECT_EQ(start->hour, n.substr(9, 2));
+    EXPECT_EQ(start->minute, n.substr(12, 2));
+    EXPECT_EQ(read_file(folder + u"\\" + name + u".mpg").bytes, "");
+    EXPECT_EQ(runs.folder().entries(u"rec\\" + name + u"\\ChpBmp0000").size(), 1u);
+  }
+  // Listed, every line is 40 cells of title, the date, its index and a status code.
+  const ProgramRun run = runs.list();
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const std::vector<Text> lines = split_at(from_utf8(run.out), u"\n");
+  ASSERT_EQ(lines.size(), static_cast<size_t>(count));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(display_width(lines[i]), 40 + 23) << to_utf8(lines[i]);
+    EXPECT_EQ(std::stoi(to_utf8(lines[i].substr(lines[i].size() - 8, 4))), static_cast<int>(i));
+  }
+  EXPECT_EQ(lines.back().substr(lines.back().size() - 3), u"Rec");
+}
+
+TEST(MakeRecordings, SettingsFileNamesTheRecordFolderAndRelatedFolders) {
+  ToolRuns runs;
+  runs.make_demo();
+  const Settings settings = read_settings(runs.folder() / u"vostrel.ini");
+  EXPECT_EQ(settings.recordfolder, runs.record_folder());
+  EXPECT_EQ(settings.title_width, 40);
+  EXPECT_EQ(settings.status_interval, 3000);
+  EXPECT_EQ(settings.periodic_status, 1);
+  EXPECT_EQ(settings.use_recycle_bin, 1);
+  EXPECT_EQ(settings.fold_keys, (std::vector<Text>{u"ニュース", u"NHKスペシャル", u"Weekly", u""}));
+  for (size_t i = 0; i + 1 < settings.fold_paths.size(); ++i) {
+    EXPECT_EQ(settings.fold_paths[i], runs.folder() / (u"related\\" + settings.fold_keys[i]));
+    EXPECT_EQ(runs.folder().entries(u"related\\" + settings.fold_keys[i]).size(), 2u);
+  }
+}
+
+TEST(MakeRecordings, RefusesBadArgumentsAndAFolderThatHoldsSomething) {
+  ToolRuns runs;
+  runs.folder().make_folder(u"used");
+  runs.folder().write(u"used\\keep.txt", "mine");
+  struct Case {
+    std::vector<Text> arguments;
+    int status;
+  };
+  const Case cases[] = {
+      {{}, 2},
+      {{u"rec"}, 2},                  // a count is needed without --demo
+      {{u"rec", u"many"}, 2},
+      {{u"--seed", u"rec", u"3"}, 2},  // the seed is no number
+      {{u"--colour", u"rec", u"3"}, 2},
+      {{u"used", u"3"}, 1},
+      {{u"--demo", u"used"}, 1},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = runs.make_recordings(c.arguments);
+    EXPECT_EQ(run.exit_status, c.status) << run.err;
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_EQ(runs.folder().entries(u"used"), std::vector<Text>{u"keep.txt"});
+  EXPECT_EQ(runs.folder().read(u"used\\keep.txt"), "mine");
+  EXPECT_TRUE(runs.folder().entries().size() == 1) << "nothing else was created";
+}
+
+}  // namespace
+}  // namespace vostrel::test
