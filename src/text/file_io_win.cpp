@@ -66,6 +66,9 @@ FileBytes read_file(const Text& path) {
 }
 
 bool replace_file(const Text& path, std::string_view bytes) {
+  // A folder is never replaced by a file (Wine's ReplaceFileW would move it aside and do it).
+  const DWORD target = GetFileAttributesW(wide(path));
+  if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_DIRECTORY)) return false;
   wchar_t temp[MAX_PATH + 1];
   if (!GetTempFileNameW(wide(folder_of(path)), L"vos", 0, temp)) return false;
   bool ok;

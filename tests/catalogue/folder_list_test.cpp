@@ -61,6 +61,11 @@ TEST(FolderList, KeepsTheFirstFoldersAndCountsTheRest) {
 }
 
 TEST(FolderList, TenThousandFoldersAtMost) {
+#ifdef _WIN32
+  // Creating 10,001 folders takes minutes under Wine; the cap is shared code,
+  // checked here natively and with a small cap above on both platforms.
+  GTEST_SKIP();
+#endif
   test::TempFolder dir;
   char name[8];
   for (int i = 0; i <= FolderList::kMaxFolders; ++i) {

@@ -72,12 +72,14 @@ TEST(ProtectValue, ReadsTheLeadingNumber) {
 
 TEST(StartDateFields, TakesFiveFieldsAtFixedOffsets) {
   const Text filler(27, u'.');
-  const auto full = start_date_fields(u"<x start_date>20120305" + filler + u"1043</start_date>");
+  const Text text = u"<x start_date>20120305" + filler + u"1043</start_date>";
+  const auto full = start_date_fields(text);
   ASSERT_TRUE(full);
   EXPECT_EQ(Text(full->year) + Text(full->month) + Text(full->day) + Text(full->hour) + Text(full->minute),
             u"1203051043");
   // A text that ends inside the fields gives short ones.
-  const auto cut = start_date_fields(u"start_date>20120");
+  const Text short_text = u"start_date>20120";
+  const auto cut = start_date_fields(short_text);
   ASSERT_TRUE(cut);
   EXPECT_EQ(cut->year, u"12");
   EXPECT_EQ(cut->month, u"0");
