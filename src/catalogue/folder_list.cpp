@@ -10,6 +10,18 @@
 #include "text/native_path.h"
 
 namespace vostrel {
+namespace {
+
+// Recording folder names are mostly ASCII: those need no decoding.
+Text name_text(const char* name) {
+  const size_t length = std::strlen(name);
+  for (size_t i = 0; i < length; ++i) {
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return from_utf8(std::string_view(name, length));
+  }
+  return Text(name, name + length);
+}
+
+}  // namespace
 
 void FolderList::refresh() {
   entries_.clear();
@@ -27,7 +39,7 @@ void FolderList::refresh() {
       struct stat st {};
       is_folder = ::fstatat(dir_fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-    if (is_folder) names.push_back(from_utf8(name));
+    if (is_folder) names.push_back(name_text(name));
   }
   ::closedir(dir);
   keep(names);
