@@ -1,5 +1,6 @@
 #include "catalogue/metadata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

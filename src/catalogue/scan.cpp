@@ -1,5 +1,6 @@
 #include "catalogue/scan.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/cache_list.h"
