@@ -6,9 +6,9 @@
 
 int main(int argc, char** argv) {
   using namespace vostrel::tools;
+  use_binary_output();
   int status = 0;
   const auto options = parse_list_options(argc, argv, status);
   if (!options) return status;
-  use_binary_output();
   return list_recordings(*options);
 }
