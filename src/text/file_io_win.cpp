@@ -65,7 +65,12 @@ FileBytes read_file(const Text& path) {
   return result;
 }
 
-bool replace_file(const Text& path, std::string_view bytes) {
+bool replace_file(const Text& bare_path, std::string_view bytes) {
+  // Wine's ReplaceFileW fails with ERROR_DIRECTORY for a bare file name, and
+  // the program opens its files by bare name: work with the full path.
+  wchar_t full[MAX_PATH];
+  const DWORD length = GetFullPathNameW(wide(bare_path), MAX_PATH, full, nullptr);
+  const Text path = length > 0 && length < MAX_PATH ? from_wide(full, length) : bare_path;
   // A folder is never replaced by a file (Wine's ReplaceFileW would move it aside and do it).
   const DWORD target = GetFileAttributesW(wide(path));
   if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_DIRECTORY)) return false;

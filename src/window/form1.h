@@ -162,7 +162,9 @@ class Form1 : public ScanView {
   bool close_pending_ = false;
   bool save_on_close_ = true;
   bool settings_read_ = false;
-  bool ends_program_ = false;  // the program's main window: its end ends the message loop
+  bool ends_program_ = false;
+  // List3's click is moving List1's current line: the strip keeps the clicked entry.
+  bool following_history_ = false;  // the program's main window: its end ends the message loop
   friend int run_message_loop(Form1& form);
 };
 

@@ -62,6 +62,9 @@ void Form1::remove_history(int list1_position) {
 }
 
 void Form1::sync_history_selection() {
+  // Keys of different lengths (the title width may change between runs) can
+  // make a line and an entry send each other back and forth without end.
+  if (following_history_) return;
   const int current = list1.current();
   if (current < 0) return;
   const Text line = list1.line(current);
@@ -79,6 +82,7 @@ void Form1::list3_click() {
   if (entry < 0 || entry >= static_cast<int>(list4.size())) return;
   const Text key = list4[static_cast<size_t>(entry)];
   bool found = false;
+  following_history_ = true;
   for (int i = 0; i < list1.count(); ++i) {
     list1.set_selected(i, false);
     if (belongs(list1.line(i), key)) {
@@ -87,6 +91,7 @@ void Form1::list3_click() {
       found = true;
     }
   }
+  following_history_ = false;
   const int still = list3.current();
   if (!found && still >= 0 && still < static_cast<int>(list4.size())) {
     list4.erase(list4.begin() + still);
