@@ -54,6 +54,9 @@ void CacheList::load(const Text& path) {
   clear();
   // A missing file is a first run; a read that fails part-way keeps the lines before it.
   TextLines file = read_lines(path);
+  // After a failed read the last line may be cut short: it is left out, and
+  // its folder is read again rather than shown from half a line.
+  if (file.status == ReadStatus::read_failed && !file.lines.empty()) file.lines.pop_back();
   slots_.reserve(file.lines.size());
   by_prefix_.reserve(file.lines.size() * 2);
   for (Text& line : file.lines) add(std::move(line));

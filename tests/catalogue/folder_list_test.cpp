@@ -4,6 +4,12 @@
 
 #include "support/temp_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "text/wide.h"
+#endif
+
 namespace vostrel {
 namespace {
 
@@ -59,6 +65,23 @@ TEST(FolderList, KeepsTheFirstFoldersAndCountsTheRest) {
   folders.refresh();
   EXPECT_EQ(folders.omitted(), 3);
 }
+
+#ifdef _WIN32
+TEST(FolderList, LeavesOutProtectedSystemFolders) {
+  test::TempFolder dir;
+  const Text system = dir.make_folder(u"System Volume Information");
+  const Text hidden = dir.make_folder(u"hidden");
+  const Text recording = dir.make_folder(u"recording");
+  constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(SetFileAttributesW(wide(system), kHiddenSystem));
+  ASSERT_EQ(GetFileAttributesW(wide(system)) & kHiddenSystem, kHiddenSystem);
+  ASSERT_TRUE(SetFileAttributesW(wide(hidden), FILE_ATTRIBUTE_HIDDEN));
+  FolderList folders;
+  folders.point_at(dir.path());
+  EXPECT_EQ(entries_of(folders), (std::vector<Text>{hidden, recording}));
+  SetFileAttributesW(wide(system), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
 
 TEST(FolderList, TenThousandFoldersAtMost) {
 #ifdef _WIN32
