@@ -20,7 +20,10 @@ class ConsoleScanView : public ScanView {
   void clear_lines() override { lines_.clear(); }
   void add_line(const Text& line) override { lines_.add(line); }
   int line_count() const override { return lines_.count(); }
-  void progress_start(int maximum) override { progress_.start(maximum); }
+  void progress_start(int maximum) override {
+    lines_.reserve(maximum);
+    progress_.start(maximum);
+  }
   void progress_value(int value) override { progress_.update(value); }
   void progress_end() override { progress_.end(); }
   void pump_events() override {}

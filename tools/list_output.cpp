@@ -5,30 +5,64 @@
 namespace vostrel::tools {
 namespace {
 
-// In UTF-8 output every recording is one line, so a line break inside a
-// title is shown by its control picture (the title keeps it in the program).
-Text one_line(TextView line) {
-  Text out(line);
-  for (char16_t& c : out) {
-    if (c == u'\n') c = u'\u240A';
-    else if (c == u'\r') c = u'\u240D';
+// Characters after the title column: date, folder index, status code, line end.
+constexpr size_t kLineTail = 25;
+
+// Appends the line in UTF-8. Every recording is one line of the output, so a
+// line break inside a title is shown by its control picture (U+240A, U+240D).
+void append_utf8_line(std::string& out, TextView line) {
+  // Written through a pointer into room made first: no check per character.
+  const size_t old_size = out.size();
+  out.resize(old_size + 3 * line.size() + 1);
+  char* p = out.data() + old_size;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char32_t c = line[i];
+    if (c < 0x80 && c != u'\n' && c != u'\r') {
+      *p++ = static_cast<char>(c);
+      continue;
+    }
+    if (c == u'\n' || c == u'\r') {
+      c += 0x2400;
+    } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (line[i + 1] - 0xDC00);
+      ++i;  // two units in, four bytes out: within the room of six
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // a lone surrogate has no UTF-8 form
+    }
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xF0 | (c >> 18));
+      *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
-  return out;
+  *p++ = '\n';
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
-bool has_line_break(TextView line) { return line.find_first_of(u"\r\n") != TextView::npos; }
-
 }  // namespace
+
+void LineOutput::reserve(int lines) {
+  if (lines <= 0) return;
+  const auto n = static_cast<size_t>(lines);
+  // Room that is reserved but never written costs address space, not memory.
+  if (cp932_) cp932_text_.reserve(n * (title_width_ + kLineTail + 2));
+  else utf8_.reserve(n * (3 * title_width_ + 3 * kLineTail));
+}
 
 void LineOutput::add(TextView line) {
   ++count_;
   if (cp932_) {
     cp932_text_ += line;
     cp932_text_ += u"\r\n";
-    return;
+  } else {
+    append_utf8_line(utf8_, line);
   }
-  utf8_ += has_line_break(line) ? to_utf8(one_line(line)) : to_utf8(line);
-  utf8_ += '\n';
 }
 
 void LineOutput::clear() {

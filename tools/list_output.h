@@ -9,8 +9,11 @@ namespace vostrel::tools {
 
 class LineOutput {
  public:
-  explicit LineOutput(bool cp932) : cp932_(cp932) {}
+  // `title_width` sizes the buffer: a line is about that many cells and 23 more.
+  LineOutput(bool cp932, int title_width) : cp932_(cp932), title_width_(title_width > 0 ? title_width : 0) {}
 
+  // Room for this many lines, so that the buffer is not copied as it grows.
+  void reserve(int lines);
   void add(TextView line);
   void clear();
   int count() const { return count_; }
@@ -19,6 +22,7 @@ class LineOutput {
 
  private:
   bool cp932_;
+  size_t title_width_;
   int count_ = 0;
   std::string utf8_;
   // Code page 932 is encoded in one call at the end: the converter is costly to start.

@@ -27,7 +27,7 @@ int list_recordings(const ListOptions& options) {
   CacheList cache;
   cache.load(Text(kCacheFileName));
 
-  LineOutput lines(options.cp932);
+  LineOutput lines(options.cp932, settings.title_width);
   ScanProgress progress;
   ConsoleScanView view(lines, progress);
   ScanInput input;

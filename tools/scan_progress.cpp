@@ -33,7 +33,10 @@ void ScanProgress::update(int value) {
 
 void ScanProgress::end() {
   if (shown_width_ == 0) return;
-  write_stderr("\r" + std::string(shown_width_, ' ') + "\r");
+  std::string blank(shown_width_ + 2, ' ');
+  blank.front() = '\r';
+  blank.back() = '\r';
+  write_stderr(blank);
   shown_width_ = 0;
 }
 
