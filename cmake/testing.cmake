@@ -17,6 +17,14 @@ else()
 endif()
 include(GoogleTest)
 
+# A program that dies under Wine (a stack overflow, say) can end with exit
+# code 0: only gtest's own summary line counts as a pass.
+function(vostrel_gtest_outcome test)
+  set_tests_properties(${test} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+endfunction()
+
 # One test program per folder of tests/. Natively every test is its own ctest
 # entry; under Wine each process start costs, so the whole program is one entry.
 function(vostrel_test_program name)
@@ -26,6 +34,7 @@ function(vostrel_test_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    vostrel_gtest_outcome(${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)

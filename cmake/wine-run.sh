@@ -43,10 +43,30 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
 fi
 export LANG=ja_JP.UTF-8
 
-# Without a display, run under a private X server.
-if [ -z "${DISPLAY:-}" ] && [ -z "${VOSTREL_IN_XVFB:-}" ]; then
-  export VOSTREL_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$@"
+# Without a display, use the prefix's own Xvfb, started once and kept, so
+# that every program of a test run shares one display and one wineserver.
+start_private_display() {
+  local pid n
+  if [ -f "$state/xvfb" ]; then
+    read -r pid n < "$state/xvfb" || true
+    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+      echo ":$n"
+      return
+    fi
+  fi
+  n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  (Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 9>&- >/dev/null 2>&1 </dev/null &
+   echo "$! $n" > "$state/xvfb")
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.1
+  done
+  echo ":$n"
+}
+if [ -z "${DISPLAY:-}" ]; then
+  DISPLAY=$( (flock 9; start_private_display) 9>"$state/xvfb.lock")
+  export DISPLAY
 fi
 
 setup_prefix() {
