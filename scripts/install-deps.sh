@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
           fonts-ipafont-gothic fonts-wine googletest libgtest-dev libbenchmark-dev
-          hyperfine locales x11-apps x11-utils imagemagick procps)
+          hyperfine time locales x11-apps x11-utils imagemagick procps)
 
 missing=()
 for p in "${packages[@]}"; do

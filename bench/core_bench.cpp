@@ -1,0 +1,126 @@
+// Core operations of the scan: display width, truncation, building a
+// recording line from a metadata text, and the cache lookup in a cache of
+// 10,000 lines, found and not found.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "catalogue/cache_list.h"
+#include "catalogue/display_width.h"
+#include "catalogue/folder_list.h"
+#include "catalogue/recording_line.h"
+#include "text/lines.h"
+#include "tools/random_recordings.h"
+#include "tools/tool_paths.h"
+
+namespace vostrel {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kFolders = 10000;
+
+const Text kLongTitle = u"NHKスペシャル　シリーズ　人体　神秘の巨大ネットワーク　第１集「腎臓が寿命を決める」";
+
+void display_width_of_a_title(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(display_width(kLongTitle));
+}
+BENCHMARK(display_width_of_a_title);
+
+void truncate_a_title_to_38_cells(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(truncate_to_width(kLongTitle, 38));
+}
+BENCHMARK(truncate_a_title_to_38_cells);
+
+// Recordings as make-recordings writes them, read back as the scan reads them.
+struct Metadata {
+  std::vector<Text> folder_names;
+  std::vector<Text> texts;
+  Metadata() {
+    tools::RandomRecordings recordings(1);
+    for (int i = 0; i < 100; ++i) {
+      const tools::Recording r = recordings.next(false);
+      folder_names.push_back(r.folder_name);
+      texts.push_back(join_lines(tools::metadata_file_text(*r.metadata, r.folder_name, tools::LineEnd::cr_lf)));
+    }
+  }
+};
+
+void recording_line_from_metadata(benchmark::State& state) {
+  static const Metadata metadata;
+  size_t i = 0;
+  for (auto _ : state) {
+    const RecordingText text = build_recording_text(metadata.folder_names[i], metadata.texts[i], 40);
+    benchmark::DoNotOptimize(recording_line(text.title_and_date, text.status, static_cast<int>(i)));
+    i = (i + 1) % metadata.texts.size();
+  }
+}
+BENCHMARK(recording_line_from_metadata);
+
+// A record folder of 10,000 empty recording folders, made once and removed at exit.
+class RecordFolder {
+ public:
+  RecordFolder() : root_(fs::temp_directory_path() / ("vostrel-bench-" + std::to_string(std::random_device()()))) {
+    for (int i = 0; i < kFolders; ++i) fs::create_directories(root_ / "rec" / folder_name(i));
+    folders_.point_at(tools::program_path(root_ / "rec"));
+  }
+  ~RecordFolder() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+  static std::string folder_name(int i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%02d-%02d-21-00-00-0-NHK", 12 + i / 360, 1 + i / 30 % 12, 1 + i % 28);
+    return name + std::to_string(i);
+  }
+  const FolderList& folders() const { return folders_; }
+
+ private:
+  fs::path root_;
+  FolderList folders_;
+};
+
+const RecordFolder& record_folder() {
+  static const RecordFolder folder;
+  return folder;
+}
+
+// A full cache: one line per folder of the record folder, or of another one.
+CacheList full_cache(TextView other_record_folder) {
+  const FolderList& folders = record_folder().folders();
+  CacheList cache;
+  for (int i = 0; i < folders.count(); ++i) {
+    Text path = folders.entry(i);
+    if (!other_record_folder.empty()) path = Text(other_record_folder) + path.substr(path.rfind(u'\\'));
+    cache.add(path + u",ニュース７" + Text(30, u' ') + u"12/03/05 10:43 ,off");
+  }
+  return cache;
+}
+
+void cache_lookup_found(benchmark::State& state) {
+  CacheList cache = full_cache({});
+  const FolderList& folders = record_folder().folders();
+  int16_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cache.find_cache_entry(i, folders));
+    if (++i == folders.count()) i = 0;
+  }
+}
+BENCHMARK(cache_lookup_found);
+
+void cache_lookup_not_found(benchmark::State& state) {
+  CacheList cache = full_cache(u"D:\\other\\rec");
+  const FolderList& folders = record_folder().folders();
+  int16_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cache.find_cache_entry(i, folders));
+    if (++i == folders.count()) i = 0;
+  }
+}
+BENCHMARK(cache_lookup_not_found);
+
+}  // namespace
+}  // namespace vostrel
+
+BENCHMARK_MAIN();
