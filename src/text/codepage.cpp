@@ -98,6 +98,16 @@ std::string encode_cp932(TextView text) {
   return detail::platform_encode_cp932(text);
 }
 
+size_t first_unencodable_cp932(TextView text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0x80) continue;
+    if (c >= 0xD800 && c <= 0xDFFF) return i;  // half of a character beyond the code page
+    if (detail::platform_encode_cp932(TextView(&c, 1)) == "?") return i;
+  }
+  return TextView::npos;
+}
+
 bool is_two_cell(char16_t c) { return tables().two_cell.test(c); }
 
 }  // namespace vostrel

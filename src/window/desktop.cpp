@@ -34,4 +34,29 @@ RegistryFolder WindowsDesktop::registry_record_folder() {
   return read_registry_record_folder();
 }
 
+bool WindowsDesktop::open_in_explorer(const Text& folder) {
+  // Explorer by its full path: a bare "explorer" would be looked for in the
+  // working folder first.
+  wchar_t windows[MAX_PATH];
+  const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return false;
+  const Text explorer = from_wide(windows, length) + u"\\explorer.exe";
+  Text command = explorer_command_line(folder);
+  command.insert(0, u"\"" + explorer + u"\" ");
+  STARTUPINFOW startup{sizeof startup};
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  std::wstring writable = to_wstring(command);  // CreateProcessW may write into its command line
+  if (!CreateProcessW(wide(explorer), writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+Text explorer_command_line(const Text& folder) { return u"/e,\"" + folder + u"\""; }
+
 }  // namespace vostrel

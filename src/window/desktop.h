@@ -23,6 +23,10 @@ class Desktop {
   // Free bytes of a drive given as "D:"; empty when it cannot be read.
   virtual std::optional<uint64_t> free_space(const Text& drive) = 0;
   virtual RegistryFolder registry_record_folder() = 0;
+  // Starts Explorer on a folder in a normal window with the focus, the path
+  // quoted so that commas and blanks in it stay part of it. False when
+  // Explorer could not be started.
+  virtual bool open_in_explorer(const Text& folder) = 0;
 };
 
 // The real services.
@@ -33,9 +37,14 @@ class WindowsDesktop : public Desktop {
   bool another_copy_running() override;
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override;
+  bool open_in_explorer(const Text& folder) override;
 
  private:
   HANDLE instance_mutex_ = nullptr;
 };
+
+// Explorer's arguments for a folder: "/e," and the path in quotes. A path
+// holds no quote character, so nothing in it can end the quoted part early.
+Text explorer_command_line(const Text& folder);
 
 }  // namespace vostrel

@@ -22,6 +22,20 @@ TEST(Codepage, UnencodableCharacterBecomesQuestionMark) {
   EXPECT_EQ(encode_cp932(u"a\u00E9b"), "a?b");  // é has no code page 932 form
 }
 
+TEST(Codepage, FindsTheFirstCharacterTheCodePageCannotHold) {
+  const struct {
+    Text text;
+    size_t expected;
+  } cases[] = {
+      {u"", TextView::npos},
+      {u"録画 News ｱｲｳ ＡＢＣ　～①?", TextView::npos},
+      {u"ab\u00E9c\u00E9", 2},     // é
+      {u"番組\U0001F4FAx", 2},  // a character beyond 16 bits, as a surrogate pair
+      {u"\uFFFD", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(first_unencodable_cp932(c.text), c.expected) << to_utf8(c.text);
+}
+
 TEST(Codepage, InvalidBytesDecodeToReplacementCharacter) {
   struct Case {
     std::string bytes;

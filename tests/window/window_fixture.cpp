@@ -20,6 +20,11 @@ std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
   return free_bytes;
 }
 
+bool ScriptedDesktop::open_in_explorer(const Text& folder) {
+  explorer_opened.push_back(folder);
+  return explorer_starts;
+}
+
 WindowTest::WindowTest() {
   wchar_t buffer[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, buffer);

@@ -25,6 +25,7 @@ class ScriptedDesktop : public Desktop {
   bool another_copy_running() override { return copy_running; }
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override { return registry; }
+  bool open_in_explorer(const Text& folder) override;
 
   std::deque<int> answers;  // IDOK when empty
   std::vector<ShownMessage> shown;
@@ -32,6 +33,8 @@ class ScriptedDesktop : public Desktop {
   bool copy_running = false;
   std::optional<uint64_t> free_bytes = uint64_t{58} << 30;
   RegistryFolder registry{};
+  std::vector<Text> explorer_opened;  // the folders, in call order
+  bool explorer_starts = true;
 };
 
 struct Recording {
