@@ -26,6 +26,7 @@ void ListBox::add(const Text& line) {
   const LRESULT at = SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(line)));
   // A line added before the current one moves it down, as in a sorted list.
   if (selection_ == Selection::extended && current_ >= 0 && at != LB_ERR && at <= current_) ++current_;
+  keep_caret_on_current();
 }
 
 void ListBox::remove(int index) {
@@ -34,6 +35,7 @@ void ListBox::remove(int index) {
   if (selection_ == Selection::extended) {
     if (index == current_) current_ = -1;
     else if (index < current_) --current_;
+    keep_caret_on_current();
   }
 }
 
@@ -71,6 +73,7 @@ void ListBox::set_selected(int index, bool selected) {
     return;
   }
   SendMessageW(hwnd_, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(index));
+  keep_caret_on_current();
 }
 
 void ListBox::set_columns(int columns) {
@@ -97,6 +100,13 @@ void ListBox::notify(int code) {
 
 void ListBox::click() {
   if (on_click) on_click();
+}
+
+void ListBox::keep_caret_on_current() {
+  if (selection_ != Selection::extended || current_ < 0 || current_ >= count()) return;
+  if (SendMessageW(hwnd_, LB_GETCARETINDEX, 0, 0) != current_) {
+    SendMessageW(hwnd_, LB_SETCARETINDEX, static_cast<WPARAM>(current_), FALSE);
+  }
 }
 
 }  // namespace vostrel

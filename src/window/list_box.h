@@ -1,7 +1,9 @@
 #pragma once
 // A LISTBOX with a current position. Setting the position from code runs the
 // click handling when it changes and none when it does not, as a user's click
-// would; this is the one place that rule lives.
+// would; this is the one place that rule lives. In an extended list the caret
+// (the line Win32 marks with the focus frame) is always the current line, so
+// the line the user sees marked is the one the commands act on.
 #include <functional>
 
 #include "window/control.h"
@@ -40,6 +42,9 @@ class ListBox : public Control {
 
  private:
   void click();
+  // Win32 moves an extended list's caret when a line is selected, added or
+  // removed from code: put it back on the current line.
+  void keep_caret_on_current();
 
   Selection selection_ = Selection::single;
   int current_ = -1;  // the caret of an extended list, which Win32 keeps even with no line current
