@@ -1,0 +1,87 @@
+#include "catalogue/recording_folder.h"
+
+#include <vector>
+
+#include "catalogue/folder_entries.h"
+
+namespace vostrel {
+namespace {
+
+Text child_path(const Text& folder, const Text& name) { return folder + u"\\" + name; }
+
+// Everything below a folder, found without following links: folders in the
+// order they were entered (each after its parent), and the files.
+struct FolderTree {
+  std::vector<Text> folders;
+  std::vector<Text> files;
+  int links = 0;
+  bool walked = true;  // false when a folder could not be read: the tree is incomplete
+};
+
+// An explicit stack, so that a deep tree cannot exhaust the call stack.
+FolderTree walk(const Text& root) {
+  FolderTree tree;
+  std::vector<Text> pending{root};
+  while (!pending.empty()) {
+    const Text folder = std::move(pending.back());
+    pending.pop_back();
+    const auto entries = read_folder_entries(folder);
+    if (!entries) {
+      tree.walked = false;
+      return tree;
+    }
+    tree.folders.push_back(folder);
+    for (const FolderEntry& e : *entries) {
+      Text path = child_path(folder, e.name);
+      switch (e.kind) {
+        case EntryKind::link: ++tree.links; break;
+        case EntryKind::folder: pending.push_back(std::move(path)); break;
+        case EntryKind::file: tree.files.push_back(std::move(path)); break;
+      }
+    }
+  }
+  return tree;
+}
+
+}  // namespace
+
+ForeignSubfolders count_foreign_subfolders(const Text& folder) {
+  const auto kind = entry_kind(folder);
+  if (kind == EntryKind::link) return {1, true};
+  if (kind != EntryKind::folder) return {};
+  const FolderTree tree = walk(folder);
+  // Every folder below the first was entered as its parent's path, a
+  // backslash and its name.
+  const Text chapter_suffix = u"\\" + Text(kChapterPictureFolder);
+  int count = tree.links;
+  for (size_t i = 1; i < tree.folders.size(); ++i) {
+    const Text& path = tree.folders[i];
+    if (path.size() < chapter_suffix.size() ||
+        path.compare(path.size() - chapter_suffix.size(), chapter_suffix.size(), chapter_suffix) != 0) {
+      ++count;
+    }
+  }
+  return {count, tree.walked};
+}
+
+bool delete_folder_for_good(const Text& folder) {
+  if (entry_kind(folder) != EntryKind::folder) return false;
+  const FolderTree tree = walk(folder);
+  if (!tree.walked || tree.links > 0) return false;
+  for (const Text& file : tree.files) {
+    if (!file_deletable(file)) return false;
+  }
+  for (const Text& file : tree.files) {
+    if (!delete_file(file)) return false;
+  }
+  // Each folder was entered after its parent: the reverse order empties
+  // children before their parents.
+  for (auto it = tree.folders.rbegin(); it != tree.folders.rend(); ++it) {
+    if (!delete_empty_folder(*it)) return false;
+  }
+  return !path_exists(folder);
+}
+
+bool path_exists(const Text& path) { return entry_kind(path).has_value(); }
+
+}  // namespace vostrel

@@ -1,0 +1,161 @@
+// The foreign-subfolder check and the permanent deletion of a recording
+// folder, on real folders; links are made wherever the platform lets a test
+// make them (natively always, under Wine when it supports them).
+#include "catalogue/recording_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "text/wide.h"
+#endif
+
+namespace vostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fs_path(const Text& path) {
+#ifdef _WIN32
+  return fs::path(std::wstring(path.begin(), path.end()));
+#else
+  std::string s = to_utf8(path);
+  for (char& c : s) {
+    if (c == '\\') c = '/';
+  }
+  return fs::path(s);
+#endif
+}
+
+class RecordingFolder : public ::testing::Test {
+ protected:
+  // A recording as mAgicTV leaves it, under "rec\name".
+  Text make_recording(const Text& name = u"12-03-05-10-43-00-News") {
+    const Text folder = dir.make_folder(u"rec\\" + name);
+    dir.write(u"rec\\" + name + u"\\" + name + u"-0.gno", "<title>t</title>");
+    dir.write(u"rec\\" + name + u"\\" + name + u".mpg", "video");
+    dir.make_folder(u"rec\\" + name + u"\\ChpBmp0000");
+    dir.write(u"rec\\" + name + u"\\ChpBmp0000\\0001.bmp", "picture");
+    return folder;
+  }
+  // False (and the test is skipped by the caller) where links cannot be made.
+  bool make_link(const Text& link, const Text& target, bool to_folder = true) {
+    std::error_code ec;
+    if (to_folder) fs::create_directory_symlink(fs_path(target), fs_path(link), ec);
+    else fs::create_symlink(fs_path(target), fs_path(link), ec);
+    return !ec;
+  }
+  // Something outside the recording that a followed link would reach.
+  Text make_outside() {
+    dir.make_folder(u"outside\\deeper\\deepest");
+    dir.write(u"outside\\keep.txt", "the user's other data");
+    return dir / u"outside";
+  }
+  void expect_outside_intact() {
+    EXPECT_EQ(dir.read(u"outside\\keep.txt"), "the user's other data");
+    EXPECT_TRUE(path_exists(dir / u"outside\\deeper\\deepest"));
+  }
+
+  test::TempFolder dir;
+};
+
+TEST_F(RecordingFolder, CountsEveryFolderButTheChapterPictures) {
+  const struct {
+    const char* name;
+    std::vector<const char16_t*> subfolders;  // below the recording folder
+    int count;
+  } cases[] = {
+      {"only ChpBmp0000", {}, 0},
+      {"a folder beside it", {u"Other"}, 1},
+      {"a folder inside it", {u"ChpBmp0000\\inner"}, 1},
+      {"the name differs in case", {u"Other\\chpbmp0000"}, 2},
+      {"a name that only ends like it", {u"xChpBmp0000"}, 1},
+      {"ChpBmp0000 deeper down does not count", {u"Other\\ChpBmp0000", u"ChpBmp0000\\ChpBmp0000"}, 1},
+      {"every level counts", {u"A\\B\\C"}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Text folder = make_recording();
+    for (const char16_t* sub : c.subfolders) dir.make_folder(u"rec\\12-03-05-10-43-00-News\\" + Text(sub));
+    const ForeignSubfolders found = count_foreign_subfolders(folder);
+    EXPECT_TRUE(found.walked);
+    EXPECT_EQ(found.count, c.count);
+    fs::remove_all(fs_path(folder));
+  }
+}
+
+TEST_F(RecordingFolder, AFolderThatCannotBeFoundIsNotWalked) {
+  EXPECT_FALSE(count_foreign_subfolders(dir / u"missing").walked);
+  EXPECT_FALSE(count_foreign_subfolders(dir.write(u"file", "x")).walked);
+}
+
+TEST_F(RecordingFolder, LinksCountAsForeignAndAreNeverEntered) {
+  const Text folder = make_recording();
+  const Text outside = make_outside();
+  if (!make_link(folder + u"\\ChpBmp0000\\away", outside)) GTEST_SKIP() << "no links on this system";
+  ASSERT_TRUE(make_link(folder + u"\\loop", folder));
+  ASSERT_TRUE(make_link(folder + u"\\file-link.mpg", dir / u"outside\\keep.txt", false));
+  // Followed, "away" alone would add deeper and deepest; "loop" would never end.
+  const ForeignSubfolders found = count_foreign_subfolders(folder);
+  EXPECT_TRUE(found.walked);
+  EXPECT_EQ(found.count, 3);
+
+  EXPECT_FALSE(delete_folder_for_good(folder));
+  EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\12-03-05-10-43-00-News.mpg"), "video");
+  EXPECT_TRUE(path_exists(folder + u"\\ChpBmp0000\\away"));
+  expect_outside_intact();
+}
+
+TEST_F(RecordingFolder, ARecordingFolderThatIsALinkIsNeverDeleted) {
+  const Text outside = make_outside();
+  dir.make_folder(u"rec");
+  const Text link = dir / u"rec\\12-03-05-10-43-00-News";
+  if (!make_link(link, outside)) GTEST_SKIP() << "no links on this system";
+  EXPECT_EQ(count_foreign_subfolders(link).count, 1);
+  EXPECT_FALSE(delete_folder_for_good(link));
+  EXPECT_TRUE(path_exists(link));
+  expect_outside_intact();
+}
+
+TEST_F(RecordingFolder, DeletesTheWholeFolderAndNothingBeside) {
+  const Text folder = make_recording();
+  const Text sibling = make_recording(u"12-03-06-10-43-00-News");
+  EXPECT_TRUE(delete_folder_for_good(folder));
+  EXPECT_FALSE(path_exists(folder));
+  EXPECT_EQ(dir.entries(u"rec"), std::vector<Text>{u"12-03-06-10-43-00-News"});
+  EXPECT_EQ(dir.entries(u"rec\\12-03-06-10-43-00-News\\ChpBmp0000"), std::vector<Text>{u"0001.bmp"});
+  EXPECT_FALSE(delete_folder_for_good(folder));  // already gone: nothing deleted now
+}
+
+TEST_F(RecordingFolder, AFileThatCannotGoStopsTheDeletionBeforeItStarts) {
+  const Text folder = make_recording();
+  const Text picture = folder + u"\\ChpBmp0000\\0001.bmp";
+  const std::vector<Text> before = dir.entries(u"rec\\12-03-05-10-43-00-News");
+
+  fs::permissions(fs_path(picture), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_FALSE(delete_folder_for_good(folder));
+  EXPECT_EQ(dir.entries(u"rec\\12-03-05-10-43-00-News"), before);
+  EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\ChpBmp0000\\0001.bmp"), "picture");
+  fs::permissions(fs_path(picture), fs::perms::owner_write, fs::perm_options::add);
+
+#ifdef _WIN32
+  // A player holding the video open: the real case of a file in use.
+  const Text video = folder + u"\\12-03-05-10-43-00-News.mpg";
+  const HANDLE held = CreateFileW(wide(video), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(delete_folder_for_good(folder));
+  CloseHandle(held);
+  EXPECT_EQ(dir.entries(u"rec\\12-03-05-10-43-00-News"), before);
+  EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\12-03-05-10-43-00-News-0.gno"), "<title>t</title>");
+#endif
+  EXPECT_TRUE(delete_folder_for_good(folder));
+}
+
+}  // namespace
+}  // namespace vostrel
