@@ -1,5 +1,8 @@
 #include "window/desktop.h"
 
+#include <shellapi.h>
+
+#include "catalogue/recording_folder.h"
 #include "settings/registry.h"
 #include "text/wide.h"
 
@@ -15,8 +18,13 @@ int WindowsDesktop::message_box(HWND owner, const Text& text, const Text& title,
 
 bool WindowsDesktop::another_copy_running() {
   // One name for both programs: they share every file in the working folder.
-  if (!instance_mutex_) instance_mutex_ = CreateMutexW(nullptr, FALSE, L"Local\\vostrel-single-instance");
-  return instance_mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+  // The startup sequence runs again after a failed deletion: the answer is
+  // the first one, not whatever error a later call happens to leave.
+  if (!instance_mutex_) {
+    instance_mutex_ = CreateMutexW(nullptr, FALSE, L"Local\\vostrel-single-instance");
+    another_copy_ = instance_mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
+  }
+  return another_copy_;
 }
 
 std::optional<uint64_t> WindowsDesktop::free_space(const Text& drive) {
@@ -56,6 +64,22 @@ bool WindowsDesktop::open_in_explorer(const Text& folder) {
   CloseHandle(process.hProcess);
   return true;
 }
+
+bool WindowsDesktop::recycle_folder(HWND owner, const Text& folder) {
+  std::wstring from = to_wstring(folder);
+  from.push_back(L'\0');  // a list of paths, ended by an empty one
+  SHFILEOPSTRUCTW operation{};
+  operation.hwnd = owner;
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = from.c_str();
+  // FOF_WANTNUKEWARNING: where the drive has no recycle bin, the shell asks
+  // before deleting for good instead of doing it silently.
+  operation.fFlags = FOF_MULTIDESTFILES | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI | FOF_WANTNUKEWARNING;
+  const int result = SHFileOperationW(&operation);
+  return result == 0 && !operation.fAnyOperationsAborted;
+}
+
+bool WindowsDesktop::delete_folder(const Text& folder) { return delete_folder_for_good(folder); }
 
 Text explorer_command_line(const Text& folder) { return u"/e,\"" + folder + u"\""; }
 

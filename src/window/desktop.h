@@ -27,6 +27,13 @@ class Desktop {
   // quoted so that commas and blanks in it stay part of it. False when
   // Explorer could not be started.
   virtual bool open_in_explorer(const Text& folder) = 0;
+  // Moves a folder to the recycle bin: no questions or error boxes of the
+  // shell's own, except its warning before deleting for good on a drive
+  // without a recycle bin. True when the shell reports all of it done.
+  virtual bool recycle_folder(HWND owner, const Text& folder) = 0;
+  // Deletes a folder and all it holds for good, never following a link and
+  // deleting nothing unless all of it can go. True only when it is gone.
+  virtual bool delete_folder(const Text& folder) = 0;
 };
 
 // The real services.
@@ -38,9 +45,12 @@ class WindowsDesktop : public Desktop {
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override;
   bool open_in_explorer(const Text& folder) override;
+  bool recycle_folder(HWND owner, const Text& folder) override;
+  bool delete_folder(const Text& folder) override;
 
  private:
   HANDLE instance_mutex_ = nullptr;
+  bool another_copy_ = false;  // the answer of the first asking
 };
 
 // Explorer's arguments for a folder: "/e," and the path in quotes. A path

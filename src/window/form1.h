@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "catalogue/cache_list.h"
@@ -55,10 +56,18 @@ class Form1 : public ScanView {
 
   // Detail pane.
   void list1_click();
+  // The current line's recording, when its folder index is in the folder list.
+  struct CurrentRecording {
+    int position;      // in List1
+    int folder_index;
+    Text folder;       // the folder-list entry
+  };
+  std::optional<CurrentRecording> current_recording() const;
 
   // History strip.
   void add_history();
-  void remove_history(int list1_position);
+  // False when the state file could not be written.
+  bool remove_history(int list1_position);
   void sync_history_selection();
   void list3_click();
   void list3_double_click();
@@ -77,9 +86,11 @@ class Form1 : public ScanView {
   void run_menu_command(int id);
   bool controls_enabled() const { return controls_enabled_; }
 
+  // Edit and delete.
+  void edit_command();
+  void delete_command();
+
   // The commands of the buttons that later work fills in.
-  void edit_command() {}
-  void delete_command() {}
   void related_files_command() {}
   void list_log_command() {}
 
@@ -148,6 +159,12 @@ class Form1 : public ScanView {
   void show_popup_menu();
   void ensure_on_screen();
   void close_if_pending();
+  bool refuse_unencodable(const Text& text, TextView box_name);
+  void rescan_after_edit();
+  enum class DeleteOutcome { deleted, kept, failed };
+  DeleteOutcome delete_recording(const CurrentRecording& recording);
+  bool remove_deleted_line(const CurrentRecording& recording);
+  void deletion_failed();
 
   ProgramConfig config_;
   Desktop& desktop_;

@@ -24,9 +24,8 @@ void Form1::list1_click() {
   if (list1.current() < 0) return;
 
   MetadataText metadata;
-  const auto index = folder_index_of(list1.line(list1.current()));
-  if (index && *index < dir1.count()) {
-    metadata = read_metadata_text(metadata_path(dir1.entry(*index), settings.recordfolder.size()));
+  if (const auto recording = current_recording()) {
+    metadata = read_metadata_text(metadata_path(recording->folder, settings.recordfolder.size()));
   }
   const TextView text = metadata.text;
 
@@ -65,6 +64,16 @@ void Form1::list1_click() {
     check1.set_enabled(false);
     command1.set_enabled(false);
   }
+}
+
+std::optional<Form1::CurrentRecording> Form1::current_recording() const {
+  const int position = list1.current();
+  if (position < 0) return std::nullopt;
+  const auto index = folder_index_of(list1.line(position));
+  // A hand-edited cache line, or a folder list read since, can name a folder
+  // index the list does not hold.
+  if (!index || *index < 0 || *index >= dir1.count()) return std::nullopt;
+  return CurrentRecording{position, *index, dir1.entry(*index)};
 }
 
 }  // namespace vostrel

@@ -47,7 +47,7 @@ void Form1::add_history() {
   save_window_state();
 }
 
-void Form1::remove_history(int list1_position) {
+bool Form1::remove_history(int list1_position) {
   if (list1_position >= 0 && list1_position < list1.count()) {
     const Text line = list1.line(list1_position);
     for (size_t p = 0; p < list4.size(); ++p) {
@@ -58,7 +58,7 @@ void Form1::remove_history(int list1_position) {
       }
     }
   }
-  save_window_state();
+  return save_window_state();
 }
 
 void Form1::sync_history_selection() {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "catalogue/recording_folder.h"
 #include "text/codepage.h"
 #include "text/wide.h"
 
@@ -23,6 +24,21 @@ std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
 bool ScriptedDesktop::open_in_explorer(const Text& folder) {
   explorer_opened.push_back(folder);
   return explorer_starts;
+}
+
+bool ScriptedDesktop::recycle_folder(HWND, const Text& folder) {
+  recycled.push_back(folder);
+  switch (recycle) {
+    case Recycle::moves: return delete_folder_for_good(folder);
+    case Recycle::fails: return false;
+    case Recycle::claims_but_keeps: return true;
+  }
+  return false;
+}
+
+bool ScriptedDesktop::delete_folder(const Text& folder) {
+  deleted_for_good.push_back(folder);
+  return delete_folder_for_good(folder);
 }
 
 WindowTest::WindowTest() {
@@ -59,12 +75,16 @@ void WindowTest::write_settings(const Text& extra_lines) {
 }
 
 Form1& WindowTest::start(ProgramConfig config) {
+  return start_form(std::make_unique<Form1>(std::move(config), desktop));
+}
+
+Form1& WindowTest::start_form(std::unique_ptr<Form1> form) {
   static const bool initialised = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     return InitCommonControlsEx(&controls) != FALSE;
   }();
   (void)initialised;
-  form_ = std::make_unique<Form1>(std::move(config), desktop);
+  form_ = std::move(form);
   EXPECT_TRUE(form_->create());
   if (form_->load()) form_->status_tick();
   return *form_;

@@ -26,6 +26,8 @@ class ScriptedDesktop : public Desktop {
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override { return registry; }
   bool open_in_explorer(const Text& folder) override;
+  bool recycle_folder(HWND owner, const Text& folder) override;
+  bool delete_folder(const Text& folder) override;
 
   std::deque<int> answers;  // IDOK when empty
   std::vector<ShownMessage> shown;
@@ -35,6 +37,12 @@ class ScriptedDesktop : public Desktop {
   RegistryFolder registry{};
   std::vector<Text> explorer_opened;  // the folders, in call order
   bool explorer_starts = true;
+  // How the shell answers: the folder moved away (deleted here), a reported
+  // failure, or success reported while the folder stays.
+  enum class Recycle { moves, fails, claims_but_keeps };
+  Recycle recycle = Recycle::moves;
+  std::vector<Text> recycled;          // the folders, in call order
+  std::vector<Text> deleted_for_good;  // really deleted, as the program would
 };
 
 struct Recording {
@@ -59,6 +67,8 @@ class WindowTest : public ::testing::Test {
 
   // Creates the window and runs the startup sequence and its first tick.
   Form1& start(ProgramConfig config = vostrel_config());
+  // The same with a window made by the test.
+  Form1& start_form(std::unique_ptr<Form1> form);
   Form1& form() { return *form_; }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent
   std::vector<Text> lines() const;

@@ -1,0 +1,101 @@
+// The edit command: the detail pane's title, supplement and protect state
+// written back into the current recording's metadata file, then a rescan
+// that shows the new line.
+#include "catalogue/metadata.h"
+#include "text/codepage.h"
+#include "window/form1.h"
+
+namespace vostrel {
+namespace {
+
+constexpr TextView kReadError = u"対象読み取りエラー";
+constexpr TextView kWriteError = u"対象が書き込みを許可されていない可能性があります";
+constexpr TextView kElementMissing = u".gno error";
+
+Text hex_digits(char32_t code) {
+  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  Text digits;
+  for (; code != 0 || digits.size() < 4; code >>= 4) digits.insert(digits.begin(), kDigits[code & 0xF]);
+  return digits;
+}
+
+// Names the character at `at` by itself and by its code, since the list font
+// may have no picture for it.
+Text unencodable_message(TextView text, size_t at, TextView box_name) {
+  size_t length = 1;
+  char32_t code = text[at];
+  if (code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
+    code = 0x10000 + ((code - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+    length = 2;
+  }
+  Text message(box_name);
+  message.append(u"の「").append(text.substr(at, length)).append(u"」(U+").append(hex_digits(code));
+  message.append(u") は .gno ファイルに書き込めない文字です。\r別の文字に置き換えてから修正してください。");
+  return message;
+}
+
+}  // namespace
+
+void Form1::edit_command() {
+  const auto recording = current_recording();
+  if (!recording) return;
+  const Text title = text1.text();
+  const Text supplement = text2.text();
+  // Written as it stands, such a character would become "?": the title would
+  // change behind the user's back. Nothing is read or written.
+  if (refuse_unencodable(title, u"タイトル") || refuse_unencodable(supplement, u"補足")) return;
+
+  const Text path = metadata_path(recording->folder, settings.recordfolder.size());
+  const MetadataText metadata = read_metadata_text(path);
+  if (!metadata.ok) {
+    desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
+    return;
+  }
+  const ReplacedText rewritten =
+      rewrite_metadata_text(metadata.text, title, supplement, check1.checked() ? u"1" : u"0");
+  if (rewritten.lookup == Lookup::absent) {
+    desktop_.message_box(hwnd_, Text(kElementMissing), config_.name, MB_OK);
+    return;
+  }
+  // A marker out of reach, or bytes of the file that did not decode: written
+  // back, the rest of the file would not stay as it was.
+  if (rewritten.lookup == Lookup::failure || first_unencodable_cp932(rewritten.text) != TextView::npos) {
+    desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
+    return;
+  }
+
+  // The new text goes to a temporary file that then replaces the old one:
+  // a write that fails leaves the file as it was.
+  if (!write_metadata_text(path, rewritten.text)) {
+    desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
+    return;
+  }
+  selected_index = static_cast<int16_t>(recording->position);
+  list2.drop(recording->folder_index, dir1);  // the rescan reads the file again
+  rescan_after_edit();
+}
+
+bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
+  const size_t at = first_unencodable_cp932(text);
+  if (at == TextView::npos) return false;
+  desktop_.message_box(hwnd_, unencodable_message(text, at, box_name), config_.name, MB_OK | MB_ICONEXCLAMATION);
+  return true;
+}
+
+void Form1::rescan_after_edit() {
+  ++busy_depth_;
+  try {
+    scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+  } catch (...) {
+    // The scan stopped where it stood, with the list hidden and the
+    // controls disabled: leave the window usable.
+    progress_end();
+    show_lines();
+    set_controls_enabled(true);
+    desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
+  }
+  --busy_depth_;
+  close_if_pending();
+}
+
+}  // namespace vostrel
