@@ -1,0 +1,105 @@
+// The real desktop services where the tests can let them act: the recycle
+// bin and the permanent deletion really remove a recording folder. Under
+// Wine the recycle bin is the XDG trash in the prefix's home, on the same
+// file system as the test folders.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "catalogue/recording_folder.h"
+#include "support/temp_folder.h"
+#include "text/wide.h"
+#include "window/desktop.h"
+
+namespace vostrel::test {
+namespace {
+
+bool under_wine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+Text environment(const wchar_t* name) {
+  wchar_t buffer[32768];
+  const DWORD n = GetEnvironmentVariableW(name, buffer, 32768);
+  return n > 0 && n < 32768 ? from_wide(buffer, n) : Text();
+}
+
+// Wine's trash: $XDG_DATA_HOME/Trash, else Trash under the home's .local\share.
+Text wine_trash_folder() {
+  Text data = environment(L"XDG_DATA_HOME");
+  if (!data.empty() && data[0] == u'/') {
+    for (char16_t& c : data) {
+      if (c == u'/') c = u'\\';
+    }
+    return u"Z:" + data + u"\\Trash";
+  }
+  Text home = environment(L"WINEHOMEDIR");  // "\??\Z:\..."
+  if (home.substr(0, 4) == u"\\??\\") home.erase(0, 4);
+  return home.empty() ? Text() : home + u"\\.local\\share\\Trash";
+}
+
+class RealDesktop : public ::testing::Test {
+ protected:
+  // A recording folder with a name no earlier run left in the trash.
+  Text make_recording() {
+    std::random_device random;
+    name_ = u"12-03-05-10-43-00-Test" + Text(1, static_cast<char16_t>(u'a' + random() % 26)) +
+            Text(1, static_cast<char16_t>(u'a' + random() % 26)) + Text(1, static_cast<char16_t>(u'a' + random() % 26));
+    const Text folder = work.make_folder(name_ + u"\\ChpBmp0000");
+    work.write(name_ + u"\\ChpBmp0000\\0001.bmp", "picture");
+    work.write(name_ + u"\\" + name_ + u".mpg", "video");
+    work.write(name_ + u"\\" + name_ + u"-0.gno", "<title>t</title>");
+    return work / name_;
+  }
+
+  TempFolder work;
+  Text name_;
+  WindowsDesktop desktop;
+};
+
+TEST_F(RealDesktop, RecyclingMovesTheFolderIntoTheRecycleBin) {
+  if (!under_wine()) GTEST_SKIP() << "would fill the recycle bin of a real desktop";
+  const Text trash = wine_trash_folder();
+  ASSERT_FALSE(trash.empty());
+  // Without the trash folder Wine would ask, with FOF_WANTNUKEWARNING, before deleting for good.
+  for (size_t at = trash.find(u'\\', 3); at != Text::npos; at = trash.find(u'\\', at + 1)) {
+    CreateDirectoryW(wide(trash.substr(0, at)), nullptr);
+  }
+  for (const Text& sub : {Text(), Text(u"\\files"), Text(u"\\info")}) CreateDirectoryW(wide(trash + sub), nullptr);
+  ASSERT_TRUE(path_exists(trash + u"\\info"));
+  const Text folder = make_recording();
+  const Text sibling = work.make_folder(u"12-03-06-10-43-00-Beside");
+
+  EXPECT_TRUE(desktop.recycle_folder(nullptr, folder));
+  EXPECT_FALSE(path_exists(folder));
+  const Text recycled = trash + u"\\files\\" + name_;
+  EXPECT_TRUE(path_exists(recycled + u"\\" + name_ + u".mpg"));
+  EXPECT_TRUE(path_exists(recycled + u"\\ChpBmp0000\\0001.bmp"));
+  EXPECT_TRUE(path_exists(sibling));
+
+  delete_folder_for_good(recycled);
+  DeleteFileW(wide(trash + u"\\info\\" + name_ + u".trashinfo"));
+}
+
+TEST_F(RealDesktop, PermanentDeletionRemovesTheFolderUnlessAFileIsInUse) {
+  const Text folder = make_recording();
+  const Text video = folder + u"\\" + name_ + u".mpg";
+  const HANDLE held = CreateFileW(wide(video), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(desktop.delete_folder(folder));
+  CloseHandle(held);
+  EXPECT_EQ(work.read(name_ + u"\\" + name_ + u"-0.gno"), "<title>t</title>");
+
+  EXPECT_TRUE(desktop.delete_folder(folder));
+  EXPECT_FALSE(path_exists(folder));
+  EXPECT_TRUE(work.entries().empty());
+}
+
+TEST_F(RealDesktop, TheSingleInstanceAnswerStaysTheSame) {
+  // The startup sequence asks again after a failed deletion; a stale error
+  // code must not turn the answer into "another copy runs".
+  const bool first = desktop.another_copy_running();
+  SetLastError(ERROR_ALREADY_EXISTS);
+  EXPECT_EQ(desktop.another_copy_running(), first);
+}
+
+}  // namespace
+}  // namespace vostrel::test
