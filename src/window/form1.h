@@ -159,6 +159,22 @@ class Form1 : public ScanView {
   void show_popup_menu();
   void ensure_on_screen();
   void close_if_pending();
+  // While a command runs (its message boxes are modal, its rescan gives the
+  // event loop turns), a close waits until it is done.
+  class BusyScope {
+   public:
+    explicit BusyScope(Form1& form) : form_(form) { ++form_.busy_depth_; }
+    ~BusyScope() {
+      --form_.busy_depth_;
+      form_.close_if_pending();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    Form1& form_;
+  };
+  void edit_recording(const CurrentRecording& recording);
   bool refuse_unencodable(const Text& text, TextView box_name);
   void rescan_after_edit();
   enum class DeleteOutcome { deleted, kept, failed };
@@ -175,7 +191,7 @@ class Form1 : public ScanView {
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
   bool controls_enabled_ = true;
-  int busy_depth_ = 0;  // scans under way: they give the event loop turns
+  int busy_depth_ = 0;  // scans and commands under way: they give the event loop turns
   bool close_pending_ = false;
   bool save_on_close_ = true;
   bool settings_read_ = false;

@@ -27,6 +27,7 @@ void Form1::delete_command() {
     desktop_.message_box(hwnd_, Text(kNetworkRefusal), config_.name, MB_OK);
     return;
   }
+  const BusyScope busy(*this);
   set_controls_enabled(false);
   if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
   set_controls_enabled(true);

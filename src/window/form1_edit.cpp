@@ -30,7 +30,7 @@ Text unencodable_message(TextView text, size_t at, TextView box_name) {
   }
   Text message(box_name);
   message.append(u"の「").append(text.substr(at, length)).append(u"」(U+").append(hex_digits(code));
-  message.append(u") は .gno ファイルに書き込めない文字です。\r別の文字に置き換えてから修正してください。");
+  message.append(u") は\r.gno ファイルに書き込めない文字です。\r別の文字に置き換えてから修正してください。");
   return message;
 }
 
@@ -39,13 +39,18 @@ Text unencodable_message(TextView text, size_t at, TextView box_name) {
 void Form1::edit_command() {
   const auto recording = current_recording();
   if (!recording) return;
+  const BusyScope busy(*this);
+  edit_recording(*recording);
+}
+
+void Form1::edit_recording(const CurrentRecording& recording) {
   const Text title = text1.text();
   const Text supplement = text2.text();
   // Written as it stands, such a character would become "?": the title would
   // change behind the user's back. Nothing is read or written.
   if (refuse_unencodable(title, u"タイトル") || refuse_unencodable(supplement, u"補足")) return;
 
-  const Text path = metadata_path(recording->folder, settings.recordfolder.size());
+  const Text path = metadata_path(recording.folder, settings.recordfolder.size());
   const MetadataText metadata = read_metadata_text(path);
   if (!metadata.ok) {
     desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
@@ -70,8 +75,8 @@ void Form1::edit_command() {
     desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
     return;
   }
-  selected_index = static_cast<int16_t>(recording->position);
-  list2.drop(recording->folder_index, dir1);  // the rescan reads the file again
+  selected_index = static_cast<int16_t>(recording.position);
+  list2.drop(recording.folder_index, dir1);  // the rescan reads the file again
   rescan_after_edit();
 }
 
@@ -83,7 +88,6 @@ bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
 }
 
 void Form1::rescan_after_edit() {
-  ++busy_depth_;
   try {
     scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
   } catch (...) {
@@ -94,8 +98,6 @@ void Form1::rescan_after_edit() {
     set_controls_enabled(true);
     desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
   }
-  --busy_depth_;
-  close_if_pending();
 }
 
 }  // namespace vostrel

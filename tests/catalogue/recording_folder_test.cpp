@@ -20,17 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fs_path(const Text& path) {
-#ifdef _WIN32
-  return fs::path(std::wstring(path.begin(), path.end()));
-#else
-  std::string s = to_utf8(path);
-  for (char& c : s) {
-    if (c == '\\') c = '/';
-  }
-  return fs::path(s);
-#endif
-}
+using test::fs_path;
 
 class RecordingFolder : public ::testing::Test {
  protected:

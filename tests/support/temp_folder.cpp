@@ -9,9 +9,7 @@
 namespace vostrel::test {
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path to_fs(TextView program_path) {
+fs::path fs_path(TextView program_path) {
 #ifdef _WIN32
   return fs::path(std::wstring(program_path.begin(), program_path.end()));
 #else
@@ -22,6 +20,8 @@ fs::path to_fs(TextView program_path) {
   return fs::path(s);
 #endif
 }
+
+namespace {
 
 Text from_fs(const fs::path& p) {
 #ifdef _WIN32
@@ -50,26 +50,26 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
   std::error_code ec;
-  fs::remove_all(to_fs(path_), ec);
+  fs::remove_all(fs_path(path_), ec);
 }
 
 Text TempFolder::operator/(TextView name) const { return path_ + u"\\" + Text(name); }
 
 Text TempFolder::make_folder(TextView relative) const {
   const Text full = *this / relative;
-  fs::create_directories(to_fs(full));
+  fs::create_directories(fs_path(full));
   return full;
 }
 
 Text TempFolder::write(TextView relative, std::string_view bytes) const {
   const Text full = *this / relative;
-  std::ofstream out(to_fs(full), std::ios::binary | std::ios::trunc);
+  std::ofstream out(fs_path(full), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return full;
 }
 
 std::string TempFolder::read(TextView relative) const {
-  std::ifstream in(to_fs(*this / relative), std::ios::binary);
+  std::ifstream in(fs_path(*this / relative), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
@@ -82,7 +82,7 @@ namespace vostrel::test {
 std::vector<Text> TempFolder::entries(TextView relative) const {
   std::vector<Text> names;
   const Text folder = relative.empty() ? path_ : *this / relative;
-  for (const auto& e : std::filesystem::directory_iterator(to_fs(folder))) {
+  for (const auto& e : std::filesystem::directory_iterator(fs_path(folder))) {
 #ifdef _WIN32
     const std::wstring w = e.path().filename().wstring();
     names.emplace_back(w.begin(), w.end());

@@ -1,12 +1,16 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
 // Its path is a program path (backslashes; Z:\... under Wine).
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "text/text.h"
 
 namespace vostrel::test {
+
+// The file-system path of a program path, for std::filesystem.
+std::filesystem::path fs_path(TextView program_path);
 
 class TempFolder {
  public:

@@ -286,6 +286,23 @@ TEST_F(DeleteCommand, FailuresAreToldAndTheListIsRebuiltFromTheDisk) {
   }
 }
 
+TEST_F(DeleteCommand, ClosingTheWindowWaitsUntilTheCommandIsDone) {
+  Form1& f = start_three();
+  desktop.answers = {IDYES};
+  // The confirmation is modal, but a close can still arrive (taskkill, a shutdown).
+  desktop.while_shown = [&f] { SendMessageW(f.hwnd(), WM_CLOSE, 0, 0); };
+  f.delete_command();
+  desktop.while_shown = nullptr;
+  EXPECT_FALSE(exists(kA));
+  ASSERT_NE(f.hwnd(), nullptr);
+  f.pump_events();
+  EXPECT_EQ(f.hwnd(), nullptr);
+  // Saved after the deletion, the cache no longer holds the recording.
+  const std::string cache = work.read(u"vostrel.tmp");
+  EXPECT_EQ(cache.find(ascii(kA)), std::string::npos);
+  EXPECT_NE(cache.find(ascii(kB)), std::string::npos);
+}
+
 TEST_F(DeleteCommand, RecyclingMovesTheFolderThroughTheShell) {
   Form1& f = start_three(u"ゴミ箱=1\r\n");
   f.list1.set_current(2);

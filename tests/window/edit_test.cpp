@@ -172,9 +172,9 @@ TEST_F(EditCommand, TextTheFileCannotHoldIsRefusedNamingTheCharacter) {
     const char16_t* supplement;
     Text message;
   } cases[] = {
-      {"title", u"Caf\u00e9", u"s", u"タイトルの「\u00e9」(U+00E9) は .gno ファイルに書き込めない文字です。"},
+      {"title", u"Caf\u00e9", u"s", u"タイトルの「\u00e9」(U+00E9) は\r.gno ファイルに書き込めない文字です。"},
       {"supplement, outside the 16-bit range", u"T", u"ok \U0001F600 x",
-       u"補足の「\U0001F600」(U+1F600) は .gno ファイルに書き込めない文字です。"},
+       u"補足の「\U0001F600」(U+1F600) は\r.gno ファイルに書き込めない文字です。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

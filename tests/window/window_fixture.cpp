@@ -10,6 +10,7 @@ namespace vostrel::test {
 
 int ScriptedDesktop::message_box(HWND, const Text& text, const Text& title, UINT flags) {
   shown.push_back({text, title, flags});
+  if (while_shown) while_shown();
   if (answers.empty()) return IDOK;
   const int answer = answers.front();
   answers.pop_front();

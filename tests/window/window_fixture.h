@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +31,7 @@ class ScriptedDesktop : public Desktop {
   bool delete_folder(const Text& folder) override;
 
   std::deque<int> answers;  // IDOK when empty
+  std::function<void()> while_shown;  // runs while a message box is up
   std::vector<ShownMessage> shown;
   std::vector<Text> free_space_asked;
   bool copy_running = false;
