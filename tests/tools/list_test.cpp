@@ -7,6 +7,10 @@
 #include "text/lines.h"
 #include "tools/tool_runs.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace vostrel::test {
 namespace {
 
@@ -100,6 +104,35 @@ TEST(VostrelList, SavedCacheAnswersTheNextRunExceptRecordingsInProgress) {
   EXPECT_EQ(split_at(from_utf8(third.out), u"\n"), as_utf8_output(expected));
   EXPECT_EQ(runs.folder().read(u"vostrel.tmp"), cache) << "only --save-cache writes the cache file";
 }
+
+#ifdef _WIN32
+TEST(VostrelList, FifosAndDevicesAreNoFiles) {
+  GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";
+}
+#else
+// A FIFO would keep the lister waiting for a writer, /dev/zero would never
+// end: where they stand instead of a metadata or cache file, the lister lists
+// as if there were no such file.
+TEST(VostrelList, FifosAndDevicesAreNoFiles) {
+  ToolRuns runs;
+  runs.make_demo();
+  const std::vector<Text> folders = runs.folder().entries(u"rec");
+  const auto metadata = [&](size_t i) {
+    return file_system_path(runs.record_folder() + u"\\" + folders[i] + u"\\" + folders[i] + u"-0.gno");
+  };
+  std::filesystem::remove(metadata(0));
+  std::filesystem::remove(metadata(1));
+  const ProgramRun without = runs.list();
+  ASSERT_EQ(without.exit_status, 0) << without.err;
+
+  ASSERT_EQ(::mkfifo(metadata(0).c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", metadata(1));
+  ASSERT_EQ(::mkfifo(file_system_path(runs.folder() / u"vostrel.tmp").c_str(), 0644), 0);
+  const ProgramRun with = runs.list();
+  EXPECT_EQ(with.exit_status, 0) << with.err;
+  EXPECT_EQ(with.out, without.out);
+}
+#endif
 
 TEST(VostrelList, ExitStatusAndMessages) {
   struct Case {
