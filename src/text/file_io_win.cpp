@@ -49,6 +49,16 @@ bool write_all(HANDLE h, std::string_view bytes) {
   return true;
 }
 
+// A program that holds the file without sharing its deletion (a player
+// holding a recording's file) keeps it from being replaced. Found out before
+// anything is written: Wine's ReplaceFileW would fail only after leaving a
+// temporary file of its own beside the target.
+bool held_by_another_program(const Text& path) {
+  Handle file(CreateFileW(wide(path), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool refuses_writing() {
   if (injected_file_fault() != FileFault::read_only) return false;
   SetLastError(ERROR_ACCESS_DENIED);
@@ -97,6 +107,7 @@ bool replace_file(const Text& bare_path, std::string_view bytes) {
   // A folder is never replaced by a file (Wine's ReplaceFileW would move it aside and do it).
   const DWORD target = GetFileAttributesW(wide(path));
   if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  if (held_by_another_program(path)) return false;
   wchar_t temp[MAX_PATH + 1];
   if (!GetTempFileNameW(wide(folder_of(path)), L"vos", 0, temp)) return false;
   bool ok;
