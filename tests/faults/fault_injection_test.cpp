@@ -41,7 +41,7 @@ namespace {
 enum class Fault { disk_full, read_only_folder, file_size_limit, held_without_sharing, target_is_folder };
 
 struct SavedFile {
-  const char* what;
+  const char* what;  // in the test's name
   TextView name;
   std::string_view old_bytes;
   std::function<bool(const Text& path)> save;
@@ -50,7 +50,7 @@ struct SavedFile {
 };
 
 const SavedFile kSavedFiles[] = {
-    {"cache", u"vostrel.tmp", "D:\\TV\\a,old,off\r\n",
+    {"Cache", u"vostrel.tmp", "D:\\TV\\a,old,off\r\n",
      [](const Text& path) {
        CacheList cache;
        cache.add(u"D:\\TV\\a,a new line longer than the old one,off");
@@ -61,14 +61,14 @@ const SavedFile kSavedFiles[] = {
        cache.load(path);
        return cache.count() == 0;
      }},
-    {"state", u"vostrel.ini2", "top=1\r\nleft=2\r\nwidt=3000\r\nheig=4\r\n",
+    {"State", u"vostrel.ini2", "top=1\r\nleft=2\r\nwidt=3000\r\nheig=4\r\n",
      [](const Text& path) { return write_state_file(path, 1500, 1200, 9000, 6000, {u"新番組"}, {u"新番組 key"}); },
      [](const Text& path) {
        int values = 0;
        read_state_file(path, [&](const StateValue&) { return ++values > 0; });
        return values == 0;
      }},
-    {"metadata", u"a-0.gno", "<title>old</title>\r\n<protect>1</protect>\r\n",
+    {"Metadata", u"a-0.gno", "<title>old</title>\r\n<protect>1</protect>\r\n",
      [](const Text& path) { return write_metadata_text(path, u"<title>新しい題名</title><protect>0</protect>"); },
      [](const Text& path) {
        const MetadataText read = read_metadata_text(path);
@@ -269,10 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Fault::held_without_sharing, Fault::target_is_folder),
                        ::testing::Range(0, static_cast<int>(std::size(kSavedFiles)))),
     [](const ::testing::TestParamInfo<std::tuple<Fault, int>>& info) {
-      std::string name = fault_name(std::get<0>(info.param));
-      name += kSavedFiles[std::get<1>(info.param)].what;
-      name[name.size() - std::string(kSavedFiles[std::get<1>(info.param)].what).size()] ^= 0x20;  // CamelCase
-      return name;
+      return std::string(fault_name(std::get<0>(info.param))) + kSavedFiles[std::get<1>(info.param)].what;
     });
 
 }  // namespace
