@@ -4,9 +4,9 @@
 // The input is lines separated by LF bytes. A line's first byte chooses one
 // of a few recording folders (whose paths are the beginnings of one another
 // and hold commas) and whether the path and a comma come before the rest of
-// the line, so that lines belong to real folders. The last line's bytes are
-// operations. Inputs stay small: the drop of a folder with many lines costs
-// more than its share.
+// the line, so that lines belong to real folders. The first 32 bytes of the
+// last line are operations. Inputs stay small: the drop of a folder with many
+// lines costs more than its share.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -42,8 +42,7 @@ bool belongs(TextView line, TextView folder_path) {
          line[folder_path.size()] == u',';
 }
 
-size_t lines_of(const CacheList& cache, TextView folder_path) {
-  const std::vector<Text> lines = cache.sorted_lines();
+size_t lines_of(const std::vector<Text>& lines, TextView folder_path) {
   return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Text& l) {
     return belongs(l, folder_path);
   }));
@@ -59,39 +58,43 @@ void operate(CacheList& cache, uint8_t op) {
   const FolderList& list = folders();
   const int index = (op >> 2) % list.count();
   const Text& path = list.entry(index);
-  const size_t before = lines_of(cache, path);
+  const size_t before = lines_of(cache.sorted_lines(), path);
   const int count = cache.count();
+  int expected_count = count;
+  size_t expected_lines = 0;
   switch (op & 3) {
     case 0:
     case 1: {
       const int16_t n = (op & 1) ? static_cast<int16_t>(-index) : static_cast<int16_t>(index);
       const int entry = cache.find_cache_entry(n, list);
       if (entry >= 0) {
+        // Only a lookup uses a line, one of the folder's that the scan could have made.
         FUZZ_CHECK(n >= 0);
         const Text& line = cache.line(entry);
         FUZZ_CHECK(belongs(line, path));
         const auto parts = CacheList::split_parts(line, path);
         FUZZ_CHECK(parts && parts->status != u"Rec");
-        FUZZ_CHECK(cache.count() == count);
+        expected_lines = before;
       } else {
         // Dropped, or nothing there: no line of the folder is left.
-        FUZZ_CHECK(lines_of(cache, path) == 0);
-        FUZZ_CHECK(cache.count() == count - static_cast<int>(before));
+        expected_count = count - static_cast<int>(before);
       }
       break;
     }
     case 2:
       cache.drop(index, list);
-      FUZZ_CHECK(lines_of(cache, path) == 0);
-      FUZZ_CHECK(cache.count() == count - static_cast<int>(before));
+      expected_count = count - static_cast<int>(before);
       break;
     case 3:
       cache.add(path + ((op & 0x80) ? u",New 24/11/03 20:00 ,Rec" : u",New 24/11/03 20:00 ,off"));
-      FUZZ_CHECK(cache.count() == count + 1);
-      FUZZ_CHECK(lines_of(cache, path) == before + 1);
+      expected_count = count + 1;
+      expected_lines = before + 1;
       break;
   }
-  FUZZ_CHECK(cache.count() == static_cast<int>(cache.sorted_lines().size()));
+  const std::vector<Text> after = cache.sorted_lines();
+  FUZZ_CHECK(cache.count() == expected_count);
+  FUZZ_CHECK(after.size() == static_cast<size_t>(expected_count));
+  FUZZ_CHECK(lines_of(after, path) == expected_lines);
 }
 
 }  // namespace
@@ -129,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(std::is_sorted(lines.begin(), lines.end(), ListOrderLess()));
   FUZZ_CHECK(sorted_by_code(lines) == sorted_by_code(expected));
 
-  for (const char op : operations) operate(cache, static_cast<uint8_t>(op));
+  // A few operations are enough; each one sorts the whole list twice to check it.
+  for (const char op : operations.substr(0, 32)) operate(cache, static_cast<uint8_t>(op));
 
   // A saved cache loads again as the same lines (a byte without a mapping
   // reads back as "?").
