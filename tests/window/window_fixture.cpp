@@ -22,7 +22,18 @@ std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
 
 bool ScriptedDesktop::open_in_explorer(const Text& folder) {
   explorer_opened.push_back(folder);
+  if (during_open) during_open();
   return explorer_starts;
+}
+
+void ScriptedDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {
+  shell_opened.push_back({owner, file, working_folder});
+  if (during_open) during_open();
+}
+
+void ScriptedDesktop::drag_files(IDataObject* data, DWORD allowed_effect, int button) {
+  drags.push_back({ComRef<IDataObject>(data), allowed_effect, button});
+  if (during_drag) during_drag(data);
 }
 
 WindowTest::WindowTest() {
