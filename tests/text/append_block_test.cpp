@@ -1,6 +1,7 @@
 // Appending a block: all of it or nothing. A write that fails part-way is
-// made on Linux by the file size limit; under Windows by a byte range that
-// another handle holds locked past the file's end.
+// made on Linux by the file size limit; on Windows by a byte range that
+// another handle holds locked past the file's end (Wine does not enforce
+// such locks on writes, so there the case is skipped).
 #include "text/append_block.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ constexpr std::string_view kOldLog = "old block\r\n";
 class PartWayFailure {
  public:
   explicit PartWayFailure(const Text& path)
-      : handle_(CreateFileW(wide(path), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+      : handle_(CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(kOldLog.size() + 8);
@@ -52,6 +53,7 @@ class PartWayFailure {
   }
   ~PartWayFailure() { CloseHandle(handle_); }
   bool ready() const { return ok_; }
+  static bool possible() { return !GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"); }
 
  private:
   HANDLE handle_;
@@ -73,6 +75,7 @@ class PartWayFailure {
     std::signal(SIGXFSZ, old_handler_);
   }
   bool ready() const { return ok_; }
+  static bool possible() { return true; }
 
  private:
   rlimit old_{};
@@ -82,6 +85,7 @@ class PartWayFailure {
 #endif
 
 TEST(AppendBlock, AWriteFailingPartWayLeavesTheFileAsItWas) {
+  if (!PartWayFailure::possible()) GTEST_SKIP() << "byte-range locks do not stop writes under Wine";
   test::TempFolder dir;
   const Text path = dir.write(u"vostrel.log", kOldLog);
   {
