@@ -69,7 +69,11 @@ void WindowTest::write_settings(const Text& extra_lines) {
   work.write(u"vostrel.ini", encode_cp932(u"Dir=" + record_folder() + u"\r\n列長20\r\n" + extra_lines));
 }
 
-Form1& WindowTest::start(ProgramConfig config) {
+Form1& WindowTest::start(ProgramConfig config) { return start_form(std::move(config), false); }
+
+Form1& WindowTest::start_shown(ProgramConfig config) { return start_form(std::move(config), true); }
+
+Form1& WindowTest::start_form(ProgramConfig config, bool shown) {
   static const bool initialised = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     return InitCommonControlsEx(&controls) != FALSE;
@@ -77,7 +81,10 @@ Form1& WindowTest::start(ProgramConfig config) {
   (void)initialised;
   form_ = std::make_unique<Form1>(std::move(config), desktop);
   EXPECT_TRUE(form_->create());
-  if (form_->load()) form_->status_tick();
+  if (form_->load()) {
+    if (shown) form_->show(SW_SHOWNORMAL);
+    form_->status_tick();
+  }
   return *form_;
 }
 

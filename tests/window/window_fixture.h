@@ -81,6 +81,8 @@ class WindowTest : public ::testing::Test {
 
   // Creates the window and runs the startup sequence and its first tick.
   Form1& start(ProgramConfig config = vostrel_config());
+  // The same, with the window shown before the first tick, as the program does.
+  Form1& start_shown(ProgramConfig config = vostrel_config());
   Form1& form() { return *form_; }
   void end_form() { form_.reset(); }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent
@@ -90,6 +92,7 @@ class WindowTest : public ::testing::Test {
   ScriptedDesktop desktop;
 
  private:
+  Form1& start_form(ProgramConfig config, bool shown);
   std::unique_ptr<Form1> form_;
   std::wstring old_folder_;
 };
