@@ -1,4 +1,5 @@
 #include "catalogue/recording_line.h"
+#include "text/wide.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {
@@ -106,6 +107,16 @@ TEST_F(Open, ExplorerThatDoesNotStartIsReported) {
   EXPECT_EQ(desktop.shown[0].text, u"エクスプローラーを起動できませんでした。\r" + mado_folder());
   EXPECT_EQ(desktop.shown[0].title, u"vostrel");
   EXPECT_EQ(f.list4.size(), 1u);  // the history entry stays
+}
+
+TEST_F(Open, ARecordingMovedAwayIsStillAskedForAndNothingIsReported) {
+  Form1& f = start_three(u"開く1\r\n");
+  // As a drop onto another folder moves it.
+  ASSERT_TRUE(MoveFileW(wide(mado_folder()), wide(work / u"moved")));
+  f.list1_double_click();
+  ASSERT_EQ(desktop.shell_opened.size(), 1u);
+  EXPECT_EQ(desktop.shell_opened[0].file, mado_folder() + u"\\12-03-07-10-43-00-Ch.mpg");
+  EXPECT_TRUE(desktop.shown.empty());
 }
 
 TEST_F(Open, NoCurrentLineOpensNothingAndAddsNoEntry) {
