@@ -6,25 +6,23 @@
 
 #include <ole2.h>
 
+#include "window/com_object.h"
 #include "window/com_ref.h"
 
 namespace vostrel {
 
-class DropSource final : public IDropSource {
+class DropSource final : public ComObject<DropSource, IDropSource, IID_IDropSource> {
  public:
   // The button as the window's events number it: 1 left, 2 right, 4 middle.
   static ComRef<DropSource> for_button(int button);
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape_pressed, DWORD key_state) override;
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override;
 
  private:
+  friend class ComObject<DropSource, IDropSource, IID_IDropSource>;
   explicit DropSource(DWORD button) : button_(button) {}
   ~DropSource() = default;
-  LONG references_ = 1;
   DWORD button_;  // MK_LBUTTON, MK_RBUTTON or MK_MBUTTON
 };
 

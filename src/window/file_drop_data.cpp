@@ -31,25 +31,6 @@ void FileDropData::freeze() {
 
 std::vector<Text> FileDropData::files() const { return source_ ? source_() : files_; }
 
-HRESULT FileDropData::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDataObject) {
-    *out = static_cast<IDataObject*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG FileDropData::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-
-ULONG FileDropData::Release() {
-  const LONG left = InterlockedDecrement(&references_);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
-
 HRESULT FileDropData::QueryGetData(FORMATETC* format) {
   if (!format) return E_INVALIDARG;
   if (format->cfFormat != CF_HDROP || format->dwAspect != DVASPECT_CONTENT) return DV_E_FORMATETC;

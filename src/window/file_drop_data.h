@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "text/text.h"
+#include "window/com_object.h"
 #include "window/com_ref.h"
 
 namespace vostrel {
 
-class FileDropData final : public IDataObject {
+class FileDropData final : public ComObject<FileDropData, IDataObject, IID_IDataObject> {
  public:
   using FileSource = std::function<std::vector<Text>()>;
 
@@ -24,11 +25,6 @@ class FileDropData final : public IDataObject {
 
   // Takes the list from the source one last time and lets the source go.
   void freeze();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
 
   // IDataObject
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
@@ -42,11 +38,11 @@ class FileDropData final : public IDataObject {
   HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** out) override;
 
  private:
+  friend class ComObject<FileDropData, IDataObject, IID_IDataObject>;
   FileDropData() = default;
   ~FileDropData() = default;
   std::vector<Text> files() const;
 
-  LONG references_ = 1;
   FileSource source_;
   std::vector<Text> files_;
 };

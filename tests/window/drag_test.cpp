@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "window/drop_source.h"
 #include "window/file_drop_data.h"
 #include "window_fixture.h"
 
@@ -146,6 +147,31 @@ TEST(FileDropData, OffersTheFileDropFormatAlone) {
   EXPECT_EQ(got[0].cfFormat, CF_HDROP);
   EXPECT_EQ(got[0].tymed, static_cast<DWORD>(TYMED_HGLOBAL));
   EXPECT_TRUE(dropped_files(FileDropData::holding({}).get()).empty());
+}
+
+TEST(DropSource, DropsAtTheReleaseOfItsButtonAndGivesUpOnAnother) {
+  const struct {
+    int button;
+    BOOL escape;
+    DWORD keys;
+    HRESULT answer;
+  } cases[] = {
+      {1, FALSE, MK_LBUTTON, S_OK},
+      {1, FALSE, MK_LBUTTON | MK_CONTROL | MK_SHIFT, S_OK},
+      {1, FALSE, 0, DRAGDROP_S_DROP},
+      {1, FALSE, MK_CONTROL, DRAGDROP_S_DROP},
+      {1, TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL},
+      {1, FALSE, MK_LBUTTON | MK_RBUTTON, DRAGDROP_S_CANCEL},
+      {2, FALSE, MK_RBUTTON, S_OK},
+      {2, FALSE, 0, DRAGDROP_S_DROP},
+      {2, FALSE, MK_RBUTTON | MK_LBUTTON, DRAGDROP_S_CANCEL},
+      {4, FALSE, MK_MBUTTON, S_OK},
+      {4, FALSE, 0, DRAGDROP_S_DROP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.button << " " << c.escape << " " << c.keys);
+    EXPECT_EQ(DropSource::for_button(c.button)->QueryContinueDrag(c.escape, c.keys), c.answer);
+  }
 }
 
 }  // namespace
