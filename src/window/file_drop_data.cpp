@@ -9,6 +9,31 @@ namespace {
 
 FORMATETC file_drop_format() { return {CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
 
+// A DROPFILES block with the paths as wide strings, as CF_HDROP carries it;
+// null when the memory cannot be had.
+HGLOBAL make_drop_files(const std::vector<Text>& files) {
+  // The paths one after the other, each ended by a NUL, and one more NUL.
+  size_t characters = 1;
+  for (const Text& f : files) characters += f.size() + 1;
+  const size_t size = sizeof(DROPFILES) + characters * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GHND, size);
+  if (!block) return nullptr;
+  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+  if (!header) {
+    GlobalFree(block);
+    return nullptr;
+  }
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  auto* out = reinterpret_cast<char16_t*>(reinterpret_cast<char*>(header) + sizeof(DROPFILES));
+  for (const Text& f : files) {
+    std::memcpy(out, f.data(), f.size() * sizeof(char16_t));
+    out += f.size() + 1;  // GHND zeroed the terminators
+  }
+  GlobalUnlock(block);
+  return block;
+}
+
 }  // namespace
 
 ComRef<FileDropData> FileDropData::from_source(FileSource source) {
@@ -75,28 +100,5 @@ HRESULT FileDropData::EnumFormatEtc(DWORD direction, IEnumFORMATETC** out) {
 HRESULT FileDropData::DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) { return OLE_E_ADVISENOTSUPPORTED; }
 HRESULT FileDropData::DUnadvise(DWORD) { return OLE_E_ADVISENOTSUPPORTED; }
 HRESULT FileDropData::EnumDAdvise(IEnumSTATDATA**) { return OLE_E_ADVISENOTSUPPORTED; }
-
-HGLOBAL make_drop_files(const std::vector<Text>& files) {
-  // The paths one after the other, each ended by a NUL, and one more NUL.
-  size_t characters = 1;
-  for (const Text& f : files) characters += f.size() + 1;
-  const size_t size = sizeof(DROPFILES) + characters * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GHND, size);
-  if (!block) return nullptr;
-  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-  if (!header) {
-    GlobalFree(block);
-    return nullptr;
-  }
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  auto* out = reinterpret_cast<char16_t*>(reinterpret_cast<char*>(header) + sizeof(DROPFILES));
-  for (const Text& f : files) {
-    std::memcpy(out, f.data(), f.size() * sizeof(char16_t));
-    out += f.size() + 1;  // GHND zeroed the terminators
-  }
-  GlobalUnlock(block);
-  return block;
-}
 
 }  // namespace vostrel

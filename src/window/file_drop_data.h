@@ -47,8 +47,4 @@ class FileDropData final : public ComObject<FileDropData, IDataObject, IID_IData
   std::vector<Text> files_;
 };
 
-// A DROPFILES block with the paths as wide strings, as CF_HDROP carries it;
-// null when the memory cannot be had. The list must not be empty.
-HGLOBAL make_drop_files(const std::vector<Text>& files);
-
 }  // namespace vostrel
