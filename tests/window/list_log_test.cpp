@@ -74,8 +74,11 @@ TEST_F(ListLog, ALogThatCannotBeOpenedIsReportedAndLeftAsItWas) {
     EXPECT_EQ(desktop.shown[0].text, u"vostrel.log を開けませんでした。\r一覧は記録されていません。");
     EXPECT_EQ(desktop.shown[0].title, u"vostrela");
     EXPECT_EQ(desktop.shown[0].flags, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-    if (held) EXPECT_EQ(log(), before);
-    else EXPECT_TRUE(work.entries(u"vostrel.log").empty());
+    if (held) {
+      EXPECT_EQ(log(), before);
+    } else {
+      EXPECT_TRUE(work.entries(u"vostrel.log").empty());
+    }
     EXPECT_EQ(lines(), lines_before);
     EXPECT_TRUE(f.controls_enabled());
   }

@@ -70,7 +70,9 @@ TEST_F(RelatedFiles, KeywordsAreSoughtInTheTitleColumnAndTheYearOfTheDate) {
     f.related_files_command();
     EXPECT_TRUE(f.file1.visible());
     EXPECT_EQ(f.file1.folder(), c.folder);
-    if (c.folder.empty()) EXPECT_EQ(f.file1.count(), 0);
+    if (c.folder.empty()) {
+      EXPECT_EQ(f.file1.count(), 0);
+    }
   }
 }
 
