@@ -135,5 +135,10 @@ TEST_F(Open, TheListsDoubleClickOpens) {
   EXPECT_EQ(desktop.shell_opened[0].file, mado_folder() + u"\\12-03-07-10-43-00-Ch-0.gno");
 }
 
+TEST(ExplorerCommandLine, QuotesTheFolderSoCommasAndBlanksStayInIt) {
+  EXPECT_EQ(explorer_command_line(u"D:\\TV\\12-03-05-10-43-00-News, Sports"),
+            u"/e,\"D:\\TV\\12-03-05-10-43-00-News, Sports\"");
+}
+
 }  // namespace
 }  // namespace vostrel::test
