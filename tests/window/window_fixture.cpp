@@ -22,7 +22,18 @@ std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
 
 bool ScriptedDesktop::open_in_explorer(const Text& folder) {
   explorer_opened.push_back(folder);
+  if (during_open) during_open();
   return explorer_starts;
+}
+
+void ScriptedDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {
+  shell_opened.push_back({owner, file, working_folder});
+  if (during_open) during_open();
+}
+
+void ScriptedDesktop::drag_files(IDataObject* data, DWORD allowed_effect, int button) {
+  drags.push_back({ComRef<IDataObject>(data), allowed_effect, button});
+  if (during_drag) during_drag(data);
 }
 
 WindowTest::WindowTest() {
@@ -58,7 +69,11 @@ void WindowTest::write_settings(const Text& extra_lines) {
   work.write(u"vostrel.ini", encode_cp932(u"Dir=" + record_folder() + u"\r\n列長20\r\n" + extra_lines));
 }
 
-Form1& WindowTest::start(ProgramConfig config) {
+Form1& WindowTest::start(ProgramConfig config) { return start_form(std::move(config), false); }
+
+Form1& WindowTest::start_shown(ProgramConfig config) { return start_form(std::move(config), true); }
+
+Form1& WindowTest::start_form(ProgramConfig config, bool shown) {
   static const bool initialised = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     return InitCommonControlsEx(&controls) != FALSE;
@@ -66,7 +81,10 @@ Form1& WindowTest::start(ProgramConfig config) {
   (void)initialised;
   form_ = std::make_unique<Form1>(std::move(config), desktop);
   EXPECT_TRUE(form_->create());
-  if (form_->load()) form_->status_tick();
+  if (form_->load()) {
+    if (shown) form_->show(SW_SHOWNORMAL);
+    form_->status_tick();
+  }
   return *form_;
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "window/com_ref.h"
 #include "window/form1.h"
 
 namespace vostrel::test {
@@ -19,6 +21,18 @@ struct ShownMessage {
   UINT flags;
 };
 
+struct ShellOpen {
+  HWND owner;
+  Text file;
+  Text working_folder;
+};
+
+struct Drag {
+  ComRef<IDataObject> data;  // kept, so a test can ask it for its files afterwards
+  DWORD allowed_effect;
+  int button;
+};
+
 class ScriptedDesktop : public Desktop {
  public:
   int message_box(HWND, const Text& text, const Text& title, UINT flags) override;
@@ -26,6 +40,8 @@ class ScriptedDesktop : public Desktop {
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override { return registry; }
   bool open_in_explorer(const Text& folder) override;
+  void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
+  void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
 
   std::deque<int> answers;  // IDOK when empty
   std::vector<ShownMessage> shown;
@@ -35,6 +51,12 @@ class ScriptedDesktop : public Desktop {
   RegistryFolder registry{};
   std::vector<Text> explorer_opened;  // the folders, in call order
   bool explorer_starts = true;
+  std::vector<ShellOpen> shell_opened;
+  std::vector<Drag> drags;
+  // Runs when the shell is asked to open something (a file or Explorer).
+  std::function<void()> during_open;
+  // Runs while a drag is under way, as a drop target would.
+  std::function<void(IDataObject*)> during_drag;
 };
 
 struct Recording {
@@ -59,7 +81,10 @@ class WindowTest : public ::testing::Test {
 
   // Creates the window and runs the startup sequence and its first tick.
   Form1& start(ProgramConfig config = vostrel_config());
+  // The same, with the window shown before the first tick, as the program does.
+  Form1& start_shown(ProgramConfig config = vostrel_config());
   Form1& form() { return *form_; }
+  void end_form() { form_.reset(); }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent
   std::vector<Text> lines() const;
 
@@ -67,6 +92,7 @@ class WindowTest : public ::testing::Test {
   ScriptedDesktop desktop;
 
  private:
+  Form1& start_form(ProgramConfig config, bool shown);
   std::unique_ptr<Form1> form_;
   std::wstring old_folder_;
 };
