@@ -69,6 +69,18 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY
 fi
 
+# Wine's own fonts (marlett draws the caption buttons) come in Debian's
+# fonts-wine package, which puts them in /usr/share/wine/fonts.
+copy_wine_fonts() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts source
+  for source in /usr/share/wine/fonts /usr/share/fonts/wine; do
+    [ -f "$source/marlett.ttf" ] || continue
+    mkdir -p "$fonts"
+    cp -n "$source"/* "$fonts/" 2>/dev/null || true
+    return
+  done
+}
+
 setup_prefix() {
   wine wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
@@ -87,9 +99,7 @@ setup_prefix() {
     printf '"ShowCrashDialog"=dword:00000000\r\n\r\n'
   } | iconv -f UTF-8 -t UTF-16 > "$reg"
   wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
-  local fonts=$WINEPREFIX/drive_c/windows/Fonts
-  mkdir -p "$fonts"
-  cp -n /usr/share/fonts/wine/* "$fonts/" 2>/dev/null || true
+  copy_wine_fonts
   wineserver -w || true
   touch "$WINEPREFIX/.vostrel-ready"
 }
@@ -101,6 +111,8 @@ setup_prefix() {
     wineserver -k >/dev/null 2>&1 || true
     setup_prefix
   fi
+  # A prefix set up before the fonts were found gets them now.
+  [ -f "$WINEPREFIX/drive_c/windows/Fonts/marlett.ttf" ] || copy_wine_fonts
   # A server started for another display would hand out the wrong one.
   if [ "$(cat "$display_file" 2>/dev/null)" != "${DISPLAY:-}" ]; then
     wineserver -k >/dev/null 2>&1 || true

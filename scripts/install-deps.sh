@@ -3,9 +3,10 @@
 # when something is missing, so that repeated runs cost nothing.
 set -euo pipefail
 
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz harnesses.
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
           fonts-ipafont-gothic fonts-wine googletest libgtest-dev libbenchmark-dev
-          hyperfine time locales x11-apps x11-utils imagemagick procps)
+          hyperfine time locales x11-apps x11-utils imagemagick procps clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

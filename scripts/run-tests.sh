@@ -3,7 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 failed=()
-for dir in native sanitize windows; do
+for dir in native sanitize windows fuzz; do
   echo "== testing $dir" >&2
   (cd "build/$dir" && ctest --output-on-failure -j 2 --timeout 900) || failed+=("$dir")
 done
@@ -11,4 +11,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED in: ${failed[*]}" >&2
   exit 1
 fi
-echo "All tests passed (native, sanitize, windows)." >&2
+echo "All tests passed (native, sanitize, windows, fuzz)." >&2

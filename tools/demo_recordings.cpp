@@ -50,8 +50,10 @@ std::vector<Recording> demo_recordings() {
   // A long title whose cut falls in the middle of a two-cell character.
   set.push_back(recording(u"18-07-14-19-30-00-0-NHK総合",
                           u"NHKスペシャル　シリーズ　人体　神秘の巨大ネットワーク　第１集", u"0"));
-  set.push_back(recording(u"19-04-01-23-00-00-0-テレビ東京", u"ワールドビジネスサテライト　２０１９年春", u"0"));
-  set.push_back(recording(u"20-01-15-18-00-00-0-TBS", u"日曜劇場「半沢直樹」第1話 子会社出向編!", u"1"));
+  // Exactly as wide as the title column (28 cells): cut as well.
+  set.push_back(recording(u"19-04-01-19-30-00-0-NHK総合", u"クローズアップ現代＋　特集号", u"0"));
+  // One cell narrower: padded with one space.
+  set.push_back(recording(u"20-01-15-18-00-00-0-TBS", u"日曜劇場「半沢直樹」 第1話!", u"1"));
   set.push_back(recording(u"20-08-08-06-00-00-1-ｱﾆﾏｯｸｽ", u"ﾆｭｰｽ ﾀﾞｲｼﾞｪｽﾄ", u"0"));
   set.push_back(recording(u"21-05-03-21-00-00-0-NHK総合", u"[字]ニュースウオッチ９", u"0"));
   set.push_back(recording(u"22-10-10-12-00-00-0-フジテレビ", u"Ｆ１グランプリ　日本ＧＰ　決勝", u"1"));
@@ -77,7 +79,7 @@ void write_demo_settings(const fs::path& settings_folder, const fs::path& record
   std::vector<Text> lines = {
       u"\tvostrel demo settings, written by make-recordings: a TAB starts a comment",
       u"Dir=" + program_path(record_folder),
-      u"列長40",
+      u"列長28",  // two columns fit the window's design width
       u"wait3000\tthe status line is rebuilt every 3 seconds",
       u"intrpt=1",
       u"ゴミ箱=1",

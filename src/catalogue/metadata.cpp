@@ -80,7 +80,7 @@ Text video_path(TextView entry, size_t record_folder_length) {
 }
 
 MetadataText read_metadata_text(const Text& path) {
-  const FileBytes file = read_file(path);
+  const FileBytes file = read_file(path, kMaxMetadataFileSize);
   // A read that failed part-way still gives the lines read so far.
   return {join_lines(decode_cp932(file.bytes)), file.ok()};
 }

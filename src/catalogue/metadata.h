@@ -42,6 +42,12 @@ struct MetadataText {
 Text metadata_path(TextView entry, size_t record_folder_length);
 Text video_path(TextView entry, size_t record_folder_length);
 
+// A metadata file is a few kilobytes, and markers beyond position 32767 are
+// of no use: a larger file is no metadata file, and reading it fails without
+// reading any of it.
+inline constexpr size_t kMaxMetadataFileSize = 1 << 20;
+
+// On failure, the text read before it; nothing from a file that is too large.
 MetadataText read_metadata_text(const Text& path);
 // Absent also when the closing marker begins before the opening marker ends:
 // such an element has no value between its markers.

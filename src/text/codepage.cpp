@@ -1,6 +1,6 @@
 #include "text/codepage.h"
 
-#include <bitset>
+#include <cstdint>
 #include <memory>
 
 #include "text/codepage_platform.h"
@@ -13,37 +13,60 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr int kFirstTrail = 0x40;
 constexpr int kLastTrail = 0xFC;
 constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
+// In the encoding table: a single byte is its value, a pair lead * 256 + trail.
+constexpr uint16_t kNoBytes = 0xFFFF;
 
 bool is_lead_byte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool is_trail_byte(unsigned b) { return b >= kFirstTrail && b <= kLastTrail && b != 0x7F; }
+// Lead bytes 0xED and 0xEE hold NEC's copy of IBM's extension characters,
+// each of which also has a code in 0xFA to 0xFC.
+bool is_nec_selected_copy(unsigned lead) { return lead == 0xED || lead == 0xEE; }
 
-// Built once from the platform converter, so decoding and width need no
-// converter call per character.
+// Built once from the platform's decoder, so that no character costs a
+// converter call. Encoding is the exact inverse of decoding: a character gets
+// bytes only when they decode back to it, so a text written and read again
+// is the same text on every platform, and a character that no byte sequence
+// decodes to (U+301C WAVE DASH, say, whose look-alike the files hold as
+// U+FF5E) is written as "?" like anything else the code page lacks.
 struct Tables {
   char16_t single[256];
   char16_t pair[256][kTrailCount];
-  std::bitset<65536> two_cell;
+  uint16_t bytes_of[65536];
 
   Tables() {
+    for (uint16_t& b : bytes_of) b = kNoBytes;
+    for (auto& row : pair) {
+      for (char16_t& c : row) c = kNoMapping;
+    }
     for (unsigned b = 0; b < 256; ++b) {
       single[b] = kNoMapping;
       const bool single_byte = b < 0x80 || (b >= 0xA1 && b <= 0xDF);
       const unsigned char byte = static_cast<unsigned char>(b);
       char16_t c;
-      if (single_byte && detail::platform_decode_cp932(&byte, 1, c)) single[b] = c;
-      for (int t = 0; t < kTrailCount; ++t) pair[b][t] = kNoMapping;
-      if (!is_lead_byte(b)) continue;
-      for (unsigned t = kFirstTrail; t <= kLastTrail; ++t) {
-        if (!is_trail_byte(t)) continue;
-        const unsigned char bytes[2] = {byte, static_cast<unsigned char>(t)};
-        if (detail::platform_decode_cp932(bytes, 2, c) && c != kReplacement) {
-          pair[b][t - kFirstTrail] = c;
-          two_cell.set(c);
-        }
+      if (single_byte && detail::platform_decode_cp932(&byte, 1, c) && c != kReplacement) {
+        single[b] = c;
+        bytes_of[c] = static_cast<uint16_t>(b);
       }
     }
-    for (unsigned b = 0; b < 256; ++b) {
-      if (single[b] != kNoMapping) two_cell.reset(single[b]);
+    // Of a character's several codes the first one filled in is kept: lead
+    // bytes in rising order, which is what Windows and iconv write, except
+    // that NEC's copy of IBM's extension comes last, as both write the codes
+    // from 0xFA on instead.
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (is_lead_byte(lead) && !is_nec_selected_copy(lead)) fill_pairs(lead);
+    }
+    fill_pairs(0xED);
+    fill_pairs(0xEE);
+  }
+
+  void fill_pairs(unsigned lead) {
+    for (unsigned t = kFirstTrail; t <= kLastTrail; ++t) {
+      if (!is_trail_byte(t)) continue;
+      const unsigned char bytes[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(t)};
+      char16_t c;
+      if (!detail::platform_decode_cp932(bytes, 2, c) || c == kReplacement) continue;
+      pair[lead][t - kFirstTrail] = c;
+      if (bytes_of[c] == kNoBytes) bytes_of[c] = static_cast<uint16_t>(lead << 8 | t);
     }
   }
 };
@@ -87,27 +110,37 @@ Text decode_cp932(std::string_view bytes) {
 }
 
 std::string encode_cp932(TextView text) {
-  bool ascii = true;
+  const Tables& t = tables();
+  std::string out;
+  out.resize(text.size() * 2);
+  size_t n = 0;
   for (char16_t c : text) {
-    if (c >= 0x80) {
-      ascii = false;
-      break;
+    const uint16_t bytes = t.bytes_of[c];
+    if (bytes == kNoBytes) {
+      // Each unit of a character beyond 16 bits becomes a "?" of its own.
+      out[n++] = '?';
+    } else if (bytes > 0xFF) {
+      out[n++] = static_cast<char>(bytes >> 8);
+      out[n++] = static_cast<char>(bytes & 0xFF);
+    } else {
+      out[n++] = static_cast<char>(bytes);
     }
   }
-  if (ascii) return std::string(text.begin(), text.end());
-  return detail::platform_encode_cp932(text);
+  out.resize(n);
+  return out;
 }
 
 size_t first_unencodable_cp932(TextView text) {
+  const Tables& t = tables();
   for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c < 0x80) continue;
-    if (c >= 0xD800 && c <= 0xDFFF) return i;  // half of a character beyond the code page
-    if (detail::platform_encode_cp932(TextView(&c, 1)) == "?") return i;
+    if (t.bytes_of[text[i]] == kNoBytes) return i;
   }
   return TextView::npos;
 }
 
-bool is_two_cell(char16_t c) { return tables().two_cell.test(c); }
+bool is_two_cell(char16_t c) {
+  const uint16_t bytes = tables().bytes_of[c];
+  return bytes != kNoBytes && bytes > 0xFF;
+}
 
 }  // namespace vostrel

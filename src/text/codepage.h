@@ -10,14 +10,15 @@ namespace vostrel {
 // Never fails: a byte or byte pair with no mapping becomes U+FFFD.
 Text decode_cp932(std::string_view bytes);
 
-// A character that code page 932 cannot encode becomes "?".
+// A character gets the bytes that decode back to it; one that no bytes
+// decode to becomes "?" (so does each half of a character beyond 16 bits).
 std::string encode_cp932(TextView text);
 
 // The position (from 0) of the first character that code page 932 cannot
 // encode, which encode_cp932 would write as "?"; npos when there is none.
 size_t first_unencodable_cp932(TextView text);
 
-// True when code page 932 encodes the character in two bytes; such a
+// True when encode_cp932 writes the character in two bytes; such a
 // character fills two cells of the fixed-pitch list font.
 bool is_two_cell(char16_t c);
 

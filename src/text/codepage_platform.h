@@ -1,6 +1,7 @@
 #pragma once
 // The platform's own code page 932 converter. The codec asks it once per byte
-// sequence to build its tables, and for every encoding.
+// sequence to build its tables; the tests hold the codec's encoding to the
+// platform's.
 #include <string>
 
 #include "text/text.h"
@@ -10,7 +11,9 @@ namespace vostrel::detail {
 // Decodes one sequence of one or two bytes; false when it has no mapping.
 bool platform_decode_cp932(const unsigned char* bytes, int count, char16_t& out);
 
-// Encodes a text; characters without a mapping become "?".
+// Encodes a text; characters without a mapping become "?". The program
+// itself encodes with the codec's table, which writes only bytes that decode
+// back to the same character.
 std::string platform_encode_cp932(TextView text);
 
 }  // namespace vostrel::detail

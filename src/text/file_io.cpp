@@ -6,13 +6,52 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "text/file_faults.h"
 #include "text/file_io.h"
 #include "text/native_path.h"
 
 namespace vostrel {
 namespace {
 
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens without waiting: a FIFO would otherwise block open() until a peer
+// comes. The program's files are regular files, and nothing else is used: a
+// FIFO or a device (/dev/zero never ends) is no file of ours. False with the
+// descriptor closed otherwise; the descriptor blocks again when it is kept.
+bool open_regular_file(FileDescriptor& file, struct stat& state) {
+  if (file.get() < 0) return false;
+  if (::fstat(file.get(), &state) != 0 || !S_ISREG(state.st_mode)) {
+    file.close();
+    return false;
+  }
+  const int flags = ::fcntl(file.get(), F_GETFL);
+  if (flags != -1) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return true;
+}
+
 bool write_all(int fd, std::string_view bytes) {
+  if (injected_file_fault() == FileFault::disk_full && !bytes.empty()) {
+    errno = ENOSPC;
+    return false;
+  }
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -21,6 +60,12 @@ bool write_all(int fd, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
+  return true;
+}
+
+bool refuses_writing() {
+  if (injected_file_fault() != FileFault::read_only) return false;
+  errno = EROFS;
   return true;
 }
 
@@ -34,47 +79,61 @@ std::string native_path(TextView path) {
   return out;
 }
 
-FileBytes read_file(const Text& path) {
+FileBytes read_file(const Text& path, size_t size_limit) {
   FileBytes result;
-  const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return result;
-  char buffer[16384];
+  FileDescriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat state {};
+  if (!open_regular_file(file, state)) return result;
+  const auto size = static_cast<size_t>(state.st_size);
+  if (size > size_limit) {
+    result.status = ReadStatus::too_large;
+    return result;
+  }
   result.status = ReadStatus::ok;
+  char buffer[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      // A folder opens but cannot be read: that is no file at all.
-      result.status = errno == EISDIR ? ReadStatus::cannot_open : ReadStatus::read_failed;
+      result.status = ReadStatus::read_failed;
+      break;
+    }
+    // The file grew while it was read.
+    if (static_cast<size_t>(n) > size_limit - result.bytes.size()) {
+      result.bytes.clear();
+      result.status = ReadStatus::too_large;
       break;
     }
     result.bytes.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
   return result;
 }
 
 bool replace_file(const Text& path, std::string_view bytes) {
+  if (refuses_writing()) return false;
   const std::string target = native_path(path);
   std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+  FileDescriptor file(::mkstemp(temp.data()));
+  if (file.get() < 0) return false;
+  bool ok = write_all(file.get(), bytes) && ::fsync(file.get()) == 0;
   struct stat old_state {};
-  if (ok && ::stat(target.c_str(), &old_state) == 0) ::fchmod(fd, old_state.st_mode & 07777);
-  else if (ok) ::fchmod(fd, 0644);
-  ok = (::close(fd) == 0) && ok;
+  if (ok && ::stat(target.c_str(), &old_state) == 0) ::fchmod(file.get(), old_state.st_mode & 07777);
+  else if (ok) ::fchmod(file.get(), 0644);
+  ok = file.close() && ok;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;
 }
 
 bool append_file(const Text& path, std::string_view bytes) {
-  const int fd = ::open(native_path(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok = write_all(fd, bytes);
-  return (::close(fd) == 0) && ok;
+  if (refuses_writing()) return false;
+  FileDescriptor file(
+      ::open(native_path(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+  struct stat state {};
+  if (!open_regular_file(file, state)) return false;
+  const bool ok = write_all(file.get(), bytes);
+  return file.close() && ok;
 }
 
 bool file_exists(const Text& path) {

@@ -10,8 +10,11 @@ namespace vostrel {
 
 enum class ReadStatus {
   ok,
-  cannot_open,  // missing, a folder, or locked: nothing was read
+  // Missing, a folder, locked, or (off Windows) anything but a regular file,
+  // such as a FIFO or a device: nothing was read.
+  cannot_open,
   read_failed,  // opened, but a read failed part-way: the bytes so far are kept
+  too_large,    // larger than the caller's limit: nothing is kept, the rest is never read
 };
 
 struct FileBytes {
@@ -20,7 +23,9 @@ struct FileBytes {
   bool ok() const { return status == ReadStatus::ok; }
 };
 
-FileBytes read_file(const Text& path);
+inline constexpr size_t kNoSizeLimit = static_cast<size_t>(-1);
+
+FileBytes read_file(const Text& path, size_t size_limit = kNoSizeLimit);
 
 // Writes the bytes to a temporary file in the same folder, flushes it and
 // moves it over the target, so that a failure at any point leaves the old

@@ -1,6 +1,7 @@
 // Windows file access.
 #include <windows.h>
 
+#include "text/file_faults.h"
 #include "text/file_io.h"
 #include "text/wide.h"
 
@@ -35,6 +36,10 @@ Text folder_of(const Text& path) {
 }
 
 bool write_all(HANDLE h, std::string_view bytes) {
+  if (injected_file_fault() == FileFault::disk_full && !bytes.empty()) {
+    SetLastError(ERROR_DISK_FULL);
+    return false;
+  }
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > 0x10000000 ? 0x10000000 : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -44,13 +49,34 @@ bool write_all(HANDLE h, std::string_view bytes) {
   return true;
 }
 
+// A program that holds the file without sharing its deletion (a player
+// holding a recording's file) keeps it from being replaced. Found out before
+// anything is written: Wine's ReplaceFileW would fail only after leaving a
+// temporary file of its own beside the target.
+bool held_by_another_program(const Text& path) {
+  Handle file(CreateFileW(wide(path), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return !file.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+bool refuses_writing() {
+  if (injected_file_fault() != FileFault::read_only) return false;
+  SetLastError(ERROR_ACCESS_DENIED);
+  return true;
+}
+
 }  // namespace
 
-FileBytes read_file(const Text& path) {
+FileBytes read_file(const Text& path, size_t size_limit) {
   FileBytes result;
   Handle file(CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file.valid()) return result;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.get(), &size) && static_cast<unsigned long long>(size.QuadPart) > size_limit) {
+    result.status = ReadStatus::too_large;
+    return result;
+  }
   result.status = ReadStatus::ok;
   char buffer[16384];
   for (;;) {
@@ -60,12 +86,19 @@ FileBytes read_file(const Text& path) {
       break;
     }
     if (n == 0) break;
+    // The file grew while it was read.
+    if (n > size_limit - result.bytes.size()) {
+      result.bytes.clear();
+      result.status = ReadStatus::too_large;
+      break;
+    }
     result.bytes.append(buffer, n);
   }
   return result;
 }
 
 bool replace_file(const Text& bare_path, std::string_view bytes) {
+  if (refuses_writing()) return false;
   // Wine's ReplaceFileW fails with ERROR_DIRECTORY for a bare file name, and
   // the program opens its files by bare name: work with the full path.
   wchar_t full[MAX_PATH];
@@ -74,6 +107,7 @@ bool replace_file(const Text& bare_path, std::string_view bytes) {
   // A folder is never replaced by a file (Wine's ReplaceFileW would move it aside and do it).
   const DWORD target = GetFileAttributesW(wide(path));
   if (target != INVALID_FILE_ATTRIBUTES && (target & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  if (held_by_another_program(path)) return false;
   wchar_t temp[MAX_PATH + 1];
   if (!GetTempFileNameW(wide(folder_of(path)), L"vos", 0, temp)) return false;
   bool ok;
@@ -96,6 +130,7 @@ bool replace_file(const Text& bare_path, std::string_view bytes) {
 }
 
 bool append_file(const Text& path, std::string_view bytes) {
+  if (refuses_writing()) return false;
   Handle file(CreateFileW(wide(path), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;

@@ -5,6 +5,7 @@
 #include "catalogue/recording_folder.h"
 #include "settings/registry.h"
 #include "text/wide.h"
+#include "window/drop_source.h"
 
 namespace vostrel {
 
@@ -80,7 +81,32 @@ bool WindowsDesktop::recycle_folder(HWND owner, const Text& folder) {
 }
 
 bool WindowsDesktop::delete_folder(const Text& folder) { return delete_folder_for_good(folder); }
+void WindowsDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {
+  ShellExecuteW(owner, L"open", wide(file), nullptr, working_folder.empty() ? nullptr : wide(working_folder),
+                SW_SHOWNORMAL);
+}
+
+void WindowsDesktop::drag_files(IDataObject* data, DWORD allowed_effect, int button) {
+  const ComRef<DropSource> source = DropSource::for_button(button);
+  DWORD effect = DROPEFFECT_NONE;
+  DoDragDrop(data, source.get(), allowed_effect, &effect);
+}
 
 Text explorer_command_line(const Text& folder) { return u"/e,\"" + folder + u"\""; }
+
+Text program_folder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // a long path was cut: ask again with more room
+  }
+  const size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? Text() : from_wide(path.c_str(), slash);
+}
 
 }  // namespace vostrel

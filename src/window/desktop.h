@@ -5,6 +5,8 @@
 // and record shell calls.
 #include <windows.h>
 
+#include <ole2.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -34,6 +36,14 @@ class Desktop {
   // Deletes a folder and all it holds for good, never following a link and
   // deleting nothing unless all of it can go. True only when it is gone.
   virtual bool delete_folder(const Text& folder) = 0;
+  // Opens a file with the application associated with its type (the shell's
+  // "open" verb, a normal window), with the given working folder. The shell
+  // reports its own failures; the caller does not wait.
+  virtual void shell_open(HWND owner, const Text& file, const Text& working_folder) = 0;
+  // Drags files out with OLE until the drop or its cancellation; `button` is
+  // the mouse button that holds the drag (1 left, 2 right, 4 middle) and
+  // `allowed_effect` the DROPEFFECT values a target may choose from.
+  virtual void drag_files(IDataObject* data, DWORD allowed_effect, int button) = 0;
 };
 
 // The real services.
@@ -47,6 +57,8 @@ class WindowsDesktop : public Desktop {
   bool open_in_explorer(const Text& folder) override;
   bool recycle_folder(HWND owner, const Text& folder) override;
   bool delete_folder(const Text& folder) override;
+  void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
+  void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
 
  private:
   HANDLE instance_mutex_ = nullptr;
@@ -56,5 +68,8 @@ class WindowsDesktop : public Desktop {
 // Explorer's arguments for a folder: "/e," and the path in quotes. A path
 // holds no quote character, so nothing in it can end the quoted part early.
 Text explorer_command_line(const Text& folder);
+
+// The folder of the running program's executable, without a trailing backslash.
+Text program_folder();
 
 }  // namespace vostrel

@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 #include "settings/state_file.h"
 #include "window/desktop.h"
+#include "window/file_list_box.h"
 #include "window/frame.h"
 #include "window/list_box.h"
 #include "window/program_config.h"
@@ -90,9 +91,17 @@ class Form1 : public ScanView {
   void edit_command();
   void delete_command();
 
-  // The commands of the buttons that later work fills in.
-  void related_files_command() {}
-  void list_log_command() {}
+  // Opening, the related-files view and dragging out.
+  void list1_double_click();
+  void related_files_command();
+  // The state of all mouse buttons (1 left, 2 right, 4 middle) at a move over List1.
+  void list1_mouse_move(int buttons);
+  void file1_mouse_down(int button);
+  // The recording folders of the selected lines, in list order.
+  std::vector<Text> selected_recording_folders() const;
+
+  // List log.
+  void list_log_command();
 
   // ScanView
   void nothing_to_process(const Text& message) override;
@@ -114,7 +123,7 @@ class Form1 : public ScanView {
   TextBox tline1[3];
   TextBox text1;
   TextBox text2;
-  ListBox file1;
+  FileListBox file1;
   StatusBar status_bar1;
   ListBox list1;
   ComboBox combo1;
@@ -158,6 +167,7 @@ class Form1 : public ScanView {
   void move_focus(bool forward);
   void show_popup_menu();
   void ensure_on_screen();
+  void focus_recording_list();
   void close_if_pending();
   // While a command runs (its message boxes are modal, its rescan gives the
   // event loop turns), a close waits until it is done.

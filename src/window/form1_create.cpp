@@ -92,7 +92,7 @@ void Form1::create_controls() {
   text2.create(hwnd_, {120, 705, 1695, 270}, d, kText2, u"Text2", true);
   text1.create(hwnd_, {120, 0, 1695, 615}, d, kText1, u"Text1", true);
 
-  file1.create(hwnd_, {3240, 2520, 4335, 990}, d, kFile1, WS_VSCROLL, ListBox::Selection::single);
+  file1.create(hwnd_, {3240, 2520, 4335, 990}, d, kFile1);
   status_bar1.create(hwnd_, d, kStatusBar1);
 
   list1.create(hwnd_, {1920, 240, 9855, 2220}, d, kList1,
@@ -118,7 +118,7 @@ void Form1::create_controls() {
   for (Control* c : ui_font_users) c->set_font(ui_font_);
 
   list1.on_click = [this] { list1_click(); };
-  list1.on_double_click = [this] { /* opening a recording comes with the open command */ };
+  list1.on_double_click = [this] { list1_double_click(); };
   list3.on_click = [this] { list3_click(); };
   list3.on_double_click = [this] { list3_double_click(); };
   command1.on_click = [this] { edit_command(); };
@@ -127,6 +127,7 @@ void Form1::create_controls() {
   command4.on_click = [this] { refresh_command(); };
   command5.on_click = [this] { related_files_command(); };
   command6.on_click = [this] { list_log_command(); };
+  file1.on_mouse_down = [this](int button) { file1_mouse_down(button); };
 }
 
 void Form1::create_tooltips() {

@@ -61,6 +61,13 @@ void Form1::move_focus(bool forward) {
   }
 }
 
+void Form1::focus_recording_list() {
+  // The startup scan disabled the control that had the focus, which leaves
+  // none: the shown list takes it, so the arrow keys work at once.
+  const HWND focus = GetFocus();
+  if (list1.visible() && list1.enabled() && (!focus || focus == hwnd_)) SetFocus(list1.hwnd());
+}
+
 void Form1::run_menu_command(int id) {
   switch (id) {
     case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
@@ -104,6 +111,17 @@ LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, 
     case WM_SYSKEYUP:
       self->list1_key_up();
       break;
+    case WM_MOUSEMOVE: {
+      const int buttons = ((wparam & MK_LBUTTON) ? 1 : 0) | ((wparam & MK_RBUTTON) ? 2 : 0) |
+                          ((wparam & MK_MBUTTON) ? 4 : 0);
+      if (buttons != 1) break;
+      // The list tracks a held left button to extend the selection: end that
+      // as a release would, since the drag takes the mouse from here.
+      DefSubclassProc(hwnd, WM_LBUTTONUP, 0, lparam);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      self->list1_mouse_move(buttons);
+      return 0;
+    }
   }
   return DefSubclassProc(hwnd, message, wparam, lparam);
 }

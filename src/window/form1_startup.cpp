@@ -78,6 +78,7 @@ void Form1::status_tick() {
     scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
     --busy_depth_;
     set_controls_enabled(true);
+    focus_recording_list();
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
   } else if (tick_state == 1) {
     status = status_text();

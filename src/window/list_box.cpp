@@ -84,6 +84,9 @@ void ListBox::set_columns(int columns) {
   const int width = (client.right - client.left) / shown;
   // A zero column width crashes Wine's list box.
   SendMessageW(hwnd_, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(width > 0 ? width : 1), 0);
+  // The list does not repaint for a new column width: old line tails would
+  // stay where the new columns begin.
+  InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void ListBox::notify(int code) {

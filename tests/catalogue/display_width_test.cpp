@@ -9,6 +9,8 @@ namespace {
 TEST(DisplayWidth, CountsTwoCellsForDoubleByteCharacters) {
   const std::pair<Text, int> cases[] = {
       {u"", 0}, {u"abc", 3}, {u"漢字仮", 6}, {u"漢字 abc", 8}, {u"ｱｲｳ", 3}, {u"Ａ", 2}, {u"\uFFFD", 1},
+      // WAVE DASH has no bytes of its own and is written "?"; the files hold FULLWIDTH TILDE.
+      {u"\u301C\uFF5E", 3},
   };
   for (const auto& [text, width] : cases) EXPECT_EQ(display_width(text), width) << to_utf8(text);
 }

@@ -144,6 +144,21 @@ TEST_F(MetadataFile, ReadOfMissingFileOrFolderFailsWithEmptyText) {
   EXPECT_FALSE(read_metadata_text(dir.make_folder(u"folder.gno")).ok);
 }
 
+TEST_F(MetadataFile, FileLargerThanAnyMetadataFileFailsWithNoText) {
+  // The scan and the detail pane then show placeholders; the edit reports a read error.
+  const std::string head = "<title>huge</title><protect>0</protect>\r\n";
+  const std::string largest = head + std::string(kMaxMetadataFileSize - head.size(), ' ');
+  dir.write(u"largest.gno", largest);
+  const MetadataText read = read_metadata_text(dir / u"largest.gno");
+  EXPECT_TRUE(read.ok);
+  EXPECT_EQ(element_value(read.text, Element::title).value, u"huge");
+
+  dir.write(u"larger.gno", largest + " ");
+  const MetadataText larger = read_metadata_text(dir / u"larger.gno");
+  EXPECT_FALSE(larger.ok);
+  EXPECT_EQ(larger.text, u"");
+}
+
 TEST_F(MetadataFile, RewriteLeavesOneLineEndedByCrLf) {
   const Text path = dir.write(u"r.gno", "<title>Old</title>\r\n<supplement>S</supplement>\r\n<protect>1</protect>\r\n");
   const ReplacedText done = rewrite_metadata_text(read_metadata_text(path).text, u"新番組", u"", u"0");

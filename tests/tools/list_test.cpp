@@ -7,39 +7,43 @@
 #include "text/lines.h"
 #include "tools/tool_runs.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace vostrel::test {
 namespace {
 
 Text spaces(size_t n) { return Text(n, u' '); }
 
-// The demo record folder as vostrel lists it with a title column of 40 cells,
+// The demo record folder as vostrel lists it with a title column of 28 cells,
 // in folder order. Line 9's title holds a LF.
 std::vector<Text> demo_lines() {
   return {
       // 30 February is no date: the date comes from the metadata file.
-      u"映像の世紀　第１集「２０世紀の幕開け」" + spaces(2) + u"12/03/01 21:00 0000 off",
-      u"Weekly" + spaces(34) + u"12/03/05 10:43 0001    ",
+      u"映像の世紀　第１集「２０世.." u"12/03/01 21:00 0000 off",
+      u"Weekly" + spaces(22) + u"12/03/05 10:43 0001    ",
       // No metadata file and no valid date: the folder name's text and no date at all.
-      u".0-ＮＨＫ Ｅテレ" + spaces(24) + u"--/--/-- --:-- 0002 gno",
-      // Cut to 38 cells, a two-cell character that would cross them becoming a space.
-      u"NHKスペシャル　シリーズ　人体　神秘の .." u"18/07/14 19:30 0003 off",
-      // Exactly 40 cells is cut as well.
-      u"ワールドビジネスサテライト　２０１９年.." u"19/04/01 23:00 0004 off",
-      // 39 cells: one space of padding.
-      u"日曜劇場「半沢直樹」第1話 子会社出向編!" + spaces(1) + u"20/01/15 18:00 0005    ",
+      u".0-ＮＨＫ Ｅテレ" + spaces(12) + u"--/--/-- --:-- 0002 gno",
+      // Cut to 26 cells, a two-cell character that would cross them becoming a space.
+      u"NHKスペシャル　シリーズ　 .." u"18/07/14 19:30 0003 off",
+      // Exactly 28 cells is cut as well.
+      u"クローズアップ現代＋　特集.." u"19/04/01 19:30 0004 off",
+      // 27 cells: one space of padding.
+      u"日曜劇場「半沢直樹」 第1話!" + spaces(1) + u"20/01/15 18:00 0005    ",
       // Half-width katakana fill one cell each.
-      u"ﾆｭｰｽ ﾀﾞｲｼﾞｪｽﾄ" + spaces(27) + u"20/08/08 06:00 0006 off",
-      u"{字]ニュースウオッチ９" + spaces(18) + u"21/05/03 21:00 0007 off",
-      u"Ｆ１グランプリ　日本ＧＰ　決勝" + spaces(10) + u"22/10/10 12:00 0008    ",
+      u"ﾆｭｰｽ ﾀﾞｲｼﾞｪｽﾄ" + spaces(15) + u"20/08/08 06:00 0006 off",
+      u"{字]ニュースウオッチ９" + spaces(6) + u"21/05/03 21:00 0007 off",
+      u"Ｆ１グランプリ　日本ＧＰ　.." u"22/10/10 12:00 0008    ",
       // A file of LF line ends is one line: the title keeps its LF, one cell wide.
-      u"ドキュメント７２時間\n「駅前の食堂」" + spaces(5) + u"23/03/21 19:00 0009 off",
+      u"ドキュメント７２時間\n「駅 .." u"23/03/21 19:00 0009 off",
       // A folder with an extra subfolder is listed like any other.
-      u"第７４回ＮＨＫ紅白歌合戦" + spaces(16) + u"23/12/31 19:15 0010    ",
+      u"第７４回ＮＨＫ紅白歌合戦" + spaces(4) + u"23/12/31 19:15 0010    ",
       // A metadata file that ends before its protect element.
-      u"ｽｯｷﾘ" + spaces(36) + u"24/06/01 08:00 0011 gno",
+      u"ｽｯｷﾘ" + spaces(24) + u"24/06/01 08:00 0011 gno",
       // No metadata file: the date of the folder name.
-      u".0-NHK総合" + spaces(30) + u"24/11/02 21:00 0012 gno",
-      u"映画「七人の侍」" + spaces(24) + u"24/11/03 20:00 0013 Rec",
+      u".0-NHK総合" + spaces(18) + u"24/11/02 21:00 0012 gno",
+      u"映画「七人の侍」" + spaces(12) + u"24/11/03 20:00 0013 Rec",
   };
 }
 
@@ -80,7 +84,7 @@ TEST(VostrelList, SavedCacheAnswersTheNextRunExceptRecordingsInProgress) {
   const std::vector<Text> cache_lines = split_at(decode_cp932(cache), u"\r\n");
   EXPECT_EQ(cache_lines.size(), demo_lines().size());
   EXPECT_NE(std::find(cache_lines.begin(), cache_lines.end(),
-                      runs.record_folder() + u"\\12-03-05-10-43-00-News,Weekly" + spaces(34) + u"12/03/05 10:43 ,   "),
+                      runs.record_folder() + u"\\12-03-05-10-43-00-News,Weekly" + spaces(22) + u"12/03/05 10:43 ,   "),
             cache_lines.end());
 
   const ProgramRun second = runs.list();
@@ -94,12 +98,41 @@ TEST(VostrelList, SavedCacheAnswersTheNextRunExceptRecordingsInProgress) {
                             ignored);
   }
   std::vector<Text> expected = demo_lines();
-  expected[13] = u".1-WOWOWプライム" + spaces(24) + u"24/11/03 20:00 0013 gno";
+  expected[13] = u".1-WOWOWプライム" + spaces(12) + u"24/11/03 20:00 0013 gno";
   const ProgramRun third = runs.list();
   EXPECT_EQ(third.exit_status, 0);
   EXPECT_EQ(split_at(from_utf8(third.out), u"\n"), as_utf8_output(expected));
   EXPECT_EQ(runs.folder().read(u"vostrel.tmp"), cache) << "only --save-cache writes the cache file";
 }
+
+#ifdef _WIN32
+TEST(VostrelList, FifosAndDevicesAreNoFiles) {
+  GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";
+}
+#else
+// A FIFO would keep the lister waiting for a writer, /dev/zero would never
+// end: where they stand instead of a metadata or cache file, the lister lists
+// as if there were no such file.
+TEST(VostrelList, FifosAndDevicesAreNoFiles) {
+  ToolRuns runs;
+  runs.make_demo();
+  const std::vector<Text> folders = runs.folder().entries(u"rec");
+  const auto metadata = [&](size_t i) {
+    return file_system_path(runs.record_folder() + u"\\" + folders[i] + u"\\" + folders[i] + u"-0.gno");
+  };
+  std::filesystem::remove(metadata(0));
+  std::filesystem::remove(metadata(1));
+  const ProgramRun without = runs.list();
+  ASSERT_EQ(without.exit_status, 0) << without.err;
+
+  ASSERT_EQ(::mkfifo(metadata(0).c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", metadata(1));
+  ASSERT_EQ(::mkfifo(file_system_path(runs.folder() / u"vostrel.tmp").c_str(), 0644), 0);
+  const ProgramRun with = runs.list();
+  EXPECT_EQ(with.exit_status, 0) << with.err;
+  EXPECT_EQ(with.out, without.out);
+}
+#endif
 
 TEST(VostrelList, ExitStatusAndMessages) {
   struct Case {

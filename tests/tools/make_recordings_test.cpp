@@ -88,13 +88,13 @@ TEST(MakeRecordings, MetadataFilesHoldWhatTheScanReads) {
     EXPECT_EQ(read_file(folder + u"\\" + name + u".mpg").bytes, "");
     EXPECT_EQ(runs.folder().entries(u"rec\\" + name + u"\\ChpBmp0000").size(), 1u);
   }
-  // Listed, every line is 40 cells of title, the date, its index and a status code.
+  // Listed, every line is 28 cells of title, the date, its index and a status code.
   const ProgramRun run = runs.list();
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const std::vector<Text> lines = split_at(from_utf8(run.out), u"\n");
   ASSERT_EQ(lines.size(), static_cast<size_t>(count));
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(display_width(lines[i]), 40 + 23) << to_utf8(lines[i]);
+    EXPECT_EQ(display_width(lines[i]), 28 + 23) << to_utf8(lines[i]);
     EXPECT_EQ(std::stoi(to_utf8(lines[i].substr(lines[i].size() - 8, 4))), static_cast<int>(i));
   }
   EXPECT_EQ(lines.back().substr(lines.back().size() - 3), u"Rec");
@@ -105,7 +105,7 @@ TEST(MakeRecordings, SettingsFileNamesTheRecordFolderAndRelatedFolders) {
   runs.make_demo();
   const Settings settings = read_settings(runs.folder() / u"vostrel.ini");
   EXPECT_EQ(settings.recordfolder, runs.record_folder());
-  EXPECT_EQ(settings.title_width, 40);
+  EXPECT_EQ(settings.title_width, 28);
   EXPECT_EQ(settings.status_interval, 3000);
   EXPECT_EQ(settings.periodic_status, 1);
   EXPECT_EQ(settings.use_recycle_bin, 1);

@@ -24,6 +24,7 @@ std::optional<uint64_t> ScriptedDesktop::free_space(const Text& drive) {
 
 bool ScriptedDesktop::open_in_explorer(const Text& folder) {
   explorer_opened.push_back(folder);
+  if (during_open) during_open();
   return explorer_starts;
 }
 
@@ -40,6 +41,16 @@ bool ScriptedDesktop::recycle_folder(HWND, const Text& folder) {
 bool ScriptedDesktop::delete_folder(const Text& folder) {
   deleted_for_good.push_back(folder);
   return delete_folder_for_good(folder);
+}
+
+void ScriptedDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {
+  shell_opened.push_back({owner, file, working_folder});
+  if (during_open) during_open();
+}
+
+void ScriptedDesktop::drag_files(IDataObject* data, DWORD allowed_effect, int button) {
+  drags.push_back({ComRef<IDataObject>(data), allowed_effect, button});
+  if (during_drag) during_drag(data);
 }
 
 WindowTest::WindowTest() {
@@ -76,10 +87,14 @@ void WindowTest::write_settings(const Text& extra_lines) {
 }
 
 Form1& WindowTest::start(ProgramConfig config) {
-  return start_form(std::make_unique<Form1>(std::move(config), desktop));
+  return start_form(std::make_unique<Form1>(std::move(config), desktop), false);
 }
 
-Form1& WindowTest::start_form(std::unique_ptr<Form1> form) {
+Form1& WindowTest::start_shown(ProgramConfig config) {
+  return start_form(std::make_unique<Form1>(std::move(config), desktop), true);
+}
+
+Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown) {
   static const bool initialised = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     return InitCommonControlsEx(&controls) != FALSE;
@@ -87,7 +102,10 @@ Form1& WindowTest::start_form(std::unique_ptr<Form1> form) {
   (void)initialised;
   form_ = std::move(form);
   EXPECT_TRUE(form_->create());
-  if (form_->load()) form_->status_tick();
+  if (form_->load()) {
+    if (shown) form_->show(SW_SHOWNORMAL);
+    form_->status_tick();
+  }
   return *form_;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "window/com_ref.h"
 #include "window/form1.h"
 
 namespace vostrel::test {
@@ -18,6 +19,18 @@ struct ShownMessage {
   Text text;
   Text title;
   UINT flags;
+};
+
+struct ShellOpen {
+  HWND owner;
+  Text file;
+  Text working_folder;
+};
+
+struct Drag {
+  ComRef<IDataObject> data;  // kept, so a test can ask it for its files afterwards
+  DWORD allowed_effect;
+  int button;
 };
 
 class ScriptedDesktop : public Desktop {
@@ -29,6 +42,8 @@ class ScriptedDesktop : public Desktop {
   bool open_in_explorer(const Text& folder) override;
   bool recycle_folder(HWND owner, const Text& folder) override;
   bool delete_folder(const Text& folder) override;
+  void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
+  void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
 
   std::deque<int> answers;  // IDOK when empty
   std::function<void()> while_shown;  // runs while a message box is up
@@ -45,6 +60,12 @@ class ScriptedDesktop : public Desktop {
   Recycle recycle = Recycle::moves;
   std::vector<Text> recycled;          // the folders, in call order
   std::vector<Text> deleted_for_good;  // really deleted, as the program would
+  std::vector<ShellOpen> shell_opened;
+  std::vector<Drag> drags;
+  // Runs when the shell is asked to open something (a file or Explorer).
+  std::function<void()> during_open;
+  // Runs while a drag is under way, as a drop target would.
+  std::function<void(IDataObject*)> during_drag;
 };
 
 struct Recording {
@@ -69,9 +90,12 @@ class WindowTest : public ::testing::Test {
 
   // Creates the window and runs the startup sequence and its first tick.
   Form1& start(ProgramConfig config = vostrel_config());
+  // The same, with the window shown before the first tick, as the program does.
+  Form1& start_shown(ProgramConfig config = vostrel_config());
   // The same with a window made by the test.
-  Form1& start_form(std::unique_ptr<Form1> form);
+  Form1& start_form(std::unique_ptr<Form1> form, bool shown = false);
   Form1& form() { return *form_; }
+  void end_form() { form_.reset(); }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent
   std::vector<Text> lines() const;
 

@@ -1,0 +1,18 @@
+#pragma once
+// A test seam in the file layer: failures that a test cannot bring about for
+// real on every platform (a full disk under Wine; a folder that refuses
+// writing, where the tests run as root and no read-only file system can be
+// mounted). The file layer asks it before it creates or writes a file; the
+// program never sets it.
+namespace vostrel {
+
+enum class FileFault {
+  none,
+  disk_full,  // every write fails as on a full disk, after the file was created
+  read_only,  // no file can be created or opened for writing
+};
+
+void inject_file_fault(FileFault fault);
+FileFault injected_file_fault();
+
+}  // namespace vostrel

@@ -1,0 +1,75 @@
+#include "text/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "text/lines.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include "text/native_path.h"
+#endif
+
+namespace vostrel {
+namespace {
+
+TEST(FileIo, ReadOfAFileLargerThanTheLimitKeepsNothing) {
+  test::TempFolder dir;
+  const Text path = dir.write(u"ten.txt", "0123456789");
+  const FileBytes whole = read_file(path, 10);
+  EXPECT_EQ(whole.status, ReadStatus::ok);
+  EXPECT_EQ(whole.bytes, "0123456789");
+  const FileBytes larger = read_file(path, 9);
+  EXPECT_EQ(larger.status, ReadStatus::too_large);
+  EXPECT_EQ(larger.bytes, "");
+  EXPECT_EQ(read_file(path).bytes, "0123456789");  // no limit by default
+}
+
+#ifdef _WIN32
+TEST(FileIo, OnlyRegularFilesAreOpened) {
+  GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";
+}
+#else
+// A FIFO would block open() until a peer comes; a device such as /dev/zero
+// never ends. Neither is a file of the program's, whatever its name.
+TEST(FileIo, OnlyRegularFilesAreOpened) {
+  test::TempFolder dir;
+  const Text fifo = dir / u"fifo.tmp";
+  ASSERT_EQ(::mkfifo(native_path(fifo).c_str(), 0644), 0);
+  const Text zero = dir / u"zero.gno";
+  ASSERT_EQ(::symlink("/dev/zero", native_path(zero).c_str()), 0);
+  const Text null = dir / u"null.ini";
+  ASSERT_EQ(::symlink("/dev/null", native_path(null).c_str()), 0);
+  const Text folder = dir.make_folder(u"folder.ini2");
+
+  // Runs an operation on another thread. A FIFO that keeps it waiting in
+  // open() is set free by opening its other end, and the case fails instead
+  // of hanging the test.
+  const auto without_hanging = [&](const char* what, const std::function<void()>& operation, int other_end) {
+    auto done = std::async(std::launch::async, operation);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return;
+    ADD_FAILURE() << what << " waits on the FIFO";
+    const int fd = ::open(native_path(fifo).c_str(), other_end | O_NONBLOCK);
+    done.wait();
+    if (fd >= 0) ::close(fd);
+  };
+
+  for (const Text& path : {fifo, zero, null, folder}) {
+    SCOPED_TRACE(to_utf8(path));
+    without_hanging("read", [&] { EXPECT_EQ(read_file(path).status, ReadStatus::cannot_open); }, O_WRONLY);
+    without_hanging("read as lines", [&] { EXPECT_EQ(read_lines(path).status, ReadStatus::cannot_open); }, O_WRONLY);
+    without_hanging("append", [&] { EXPECT_FALSE(append_file(path, "x\r\n")); }, O_RDONLY);
+    EXPECT_FALSE(file_exists(path));
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace vostrel
