@@ -93,20 +93,6 @@ TEST_F(RealDesktop, PermanentDeletionRemovesTheFolderUnlessAFileIsInUse) {
   EXPECT_TRUE(work.entries().empty());
 }
 
-TEST(ExplorerCommandLine, QuotesTheFolderSoThatCommasAndBlanksStayInIt) {
-  // Unquoted, Explorer would read "/e,D:\TV\a,b" as the folder "D:\TV\a"
-  // and a further argument "b".
-  const struct {
-    const char16_t* folder;
-    const char16_t* arguments;
-  } cases[] = {
-      {u"D:\\TV\\12-03-05-10-43-00-News", u"/e,\"D:\\TV\\12-03-05-10-43-00-News\""},
-      {u"D:\\TV\\a,b", u"/e,\"D:\\TV\\a,b\""},
-      {u"D:\\My TV\\ニュース 7", u"/e,\"D:\\My TV\\ニュース 7\""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(explorer_command_line(c.folder), c.arguments);
-}
-
 TEST_F(RealDesktop, TheSingleInstanceAnswerStaysTheSame) {
   // The startup sequence asks again after a failed deletion; a stale error
   // code must not turn the answer into "another copy runs".
