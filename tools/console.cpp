@@ -32,6 +32,8 @@ void write_stderr(std::string_view bytes) { write_all(STDERR_FILENO, bytes); }
 
 bool stderr_is_terminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool stdout_is_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
 void write_message(TextView message, bool cp932) { write_stderr(message_bytes(message, cp932)); }
 
 }  // namespace vostrel::tools

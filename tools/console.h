@@ -10,11 +10,12 @@ namespace vostrel::tools {
 // Stops the C library from changing "\n" into "\r\n" on Windows.
 void use_binary_output();
 
-// Writes everything at once; false when the output could not take it.
+// Writes all the bytes; false when the output could not take them.
 bool write_stdout(std::string_view bytes);
 void write_stderr(std::string_view bytes);
 
 bool stderr_is_terminal();
+bool stdout_is_terminal();
 
 // A message whose lines are joined by CR, printed on standard error with
 // each line ended in the output's line end (UTF-8 with LF, or code page 932

@@ -1,6 +1,6 @@
 #pragma once
-// The scan's view in the console lister: lines go straight into the output
-// buffer in the order the scan adds them, progress to the terminal, and the
+// The scan's view in the console lister: lines go straight to the output in
+// the order the scan adds them, progress to the terminal, and the
 // scan's messages are kept for the end.
 #include <optional>
 
@@ -17,13 +17,11 @@ class ConsoleScanView : public ScanView {
   void nothing_to_process(const Text& message) override { nothing_to_process_ = message; }
   void folders_left_out(const Text& message) override { folders_left_out_ = message; }
   void set_controls_enabled(bool) override {}
-  void clear_lines() override { lines_.clear(); }
+  // The scan clears the lines before it adds any.
+  void clear_lines() override {}
   void add_line(const Text& line) override { lines_.add(line); }
   int line_count() const override { return lines_.count(); }
-  void progress_start(int maximum) override {
-    lines_.reserve(maximum);
-    progress_.start(maximum);
-  }
+  void progress_start(int maximum) override { progress_.start(maximum); }
   void progress_value(int value) override { progress_.update(value); }
   void progress_end() override { progress_.end(); }
   void pump_events() override {}

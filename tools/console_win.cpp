@@ -43,6 +43,8 @@ void write_stderr(std::string_view bytes) { write_all(GetStdHandle(STD_ERROR_HAN
 
 bool stderr_is_terminal() { return is_console(GetStdHandle(STD_ERROR_HANDLE)); }
 
+bool stdout_is_terminal() { return is_console(GetStdHandle(STD_OUTPUT_HANDLE)); }
+
 void write_message(TextView message, bool cp932) {
   const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
   if (!is_console(h)) {

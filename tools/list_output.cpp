@@ -5,8 +5,8 @@
 namespace vostrel::tools {
 namespace {
 
-// Characters after the title column: date, folder index, status code, line end.
-constexpr size_t kLineTail = 25;
+// Bytes gathered before they are written.
+constexpr size_t kBlock = 65536;
 
 // Appends the line in UTF-8. Every recording is one line of the output, so a
 // line break inside a title is shown by its control picture (U+240A, U+240D).
@@ -47,35 +47,29 @@ void append_utf8_line(std::string& out, TextView line) {
 
 }  // namespace
 
-void LineOutput::reserve(int lines) {
-  if (lines <= 0) return;
-  const auto n = static_cast<size_t>(lines);
-  // Room that is reserved but never written costs address space, not memory.
-  if (cp932_) cp932_text_.reserve(n * (title_width_ + kLineTail + 2));
-  else utf8_.reserve(n * (3 * title_width_ + 3 * kLineTail));
-}
-
 void LineOutput::add(TextView line) {
   ++count_;
   if (cp932_) {
     cp932_text_ += line;
     cp932_text_ += u"\r\n";
+    if (cp932_text_.size() >= kBlock / 2) write_held();
   } else {
     append_utf8_line(utf8_, line);
+    if (utf8_.size() >= kBlock) write_held();
   }
 }
 
-void LineOutput::clear() {
-  count_ = 0;
+void LineOutput::write_held() {
+  const std::string bytes = cp932_ ? encode_cp932(cp932_text_) : std::string();
+  const std::string_view block = cp932_ ? std::string_view(bytes) : std::string_view(utf8_);
+  if (!block.empty() && !failed_ && !sink_(block)) failed_ = true;
   utf8_.clear();
   cp932_text_.clear();
 }
 
-std::string LineOutput::finish() {
-  if (!cp932_) return std::move(utf8_);
-  std::string bytes = encode_cp932(cp932_text_);
-  Text().swap(cp932_text_);
-  return bytes;
+bool LineOutput::finish() {
+  write_held();
+  return !failed_;
 }
 
 std::string message_bytes(TextView message, bool cp932) {

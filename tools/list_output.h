@@ -1,7 +1,9 @@
 #pragma once
-// The lister's output built in one buffer: UTF-8 with LF line ends, or code
-// page 932 with CR LF as the program writes its files.
+// The lister's output: UTF-8 with LF line ends, or code page 932 with CR LF
+// as the program writes its files.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "text/text.h"
 
@@ -9,23 +11,26 @@ namespace vostrel::tools {
 
 class LineOutput {
  public:
-  // `title_width` sizes the buffer: a line is about that many cells and 23 more.
-  LineOutput(bool cp932, int title_width) : cp932_(cp932), title_width_(title_width > 0 ? title_width : 0) {}
+  // Receives the bytes in order, a block at a time; false when a write failed.
+  using Sink = std::function<bool(std::string_view)>;
 
-  // Room for this many lines, so that the buffer is not copied as it grows.
-  void reserve(int lines);
+  LineOutput(bool cp932, Sink sink) : cp932_(cp932), sink_(std::move(sink)) {}
+
   void add(TextView line);
-  void clear();
   int count() const { return count_; }
-  // The bytes of every line added; the buffer is handed over.
-  std::string finish();
+  // Writes what is still held. False when any write failed.
+  bool finish();
 
  private:
+  void write_held();
+
   bool cp932_;
-  size_t title_width_;
+  Sink sink_;
+  bool failed_ = false;
   int count_ = 0;
+  // Lines are written in blocks as they come: the output never has to be
+  // held whole. Code page 932 is encoded a block at a time.
   std::string utf8_;
-  // Code page 932 is encoded in one call at the end: the converter is costly to start.
   Text cp932_text_;
 };
 

@@ -27,13 +27,15 @@ int list_recordings(const ListOptions& options) {
   CacheList cache;
   cache.load(Text(kCacheFileName));
 
-  LineOutput lines(options.cp932, settings.title_width);
+  LineOutput lines(options.cp932, write_stdout);
   ScanProgress progress;
   ConsoleScanView view(lines, progress);
   ScanInput input;
   input.recordfolder = recordfolder;
   input.title_width = settings.title_width;
   input.selected_index = 0;
+  input.folder_list_just_read = true;
+  input.keep_new_cache_lines = options.save_cache;
   scan_recordings(input, folders, cache, view);
   progress.end();
 
@@ -42,7 +44,7 @@ int list_recordings(const ListOptions& options) {
     return 1;
   }
   int status = 0;
-  if (!write_stdout(lines.finish())) status = 1;
+  if (!lines.finish()) status = 1;
   if (view.folders_left_out()) write_message(*view.folders_left_out(), options.cp932);
   if (options.save_cache && !cache.save(Text(kCacheFileName))) {
     write_message(u"vostrel-list: " + Text(kCacheFileName) + u" could not be written", options.cp932);

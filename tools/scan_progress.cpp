@@ -13,7 +13,9 @@ constexpr auto kRedraw = std::chrono::milliseconds(100);
 
 }  // namespace
 
-ScanProgress::ScanProgress() : enabled_(stderr_is_terminal()) {}
+// Lines printed on the same terminal show the progress themselves, and a
+// progress line would cut into them.
+ScanProgress::ScanProgress() : enabled_(stderr_is_terminal() && !stdout_is_terminal()) {}
 
 void ScanProgress::start(int maximum) {
   maximum_ = maximum;

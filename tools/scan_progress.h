@@ -1,5 +1,6 @@
 #pragma once
-// How far a long scan has come, on standard error when it is a terminal:
+// How far a long scan has come, on standard error when it is a terminal and
+// the lines go elsewhere:
 // "\r1234/10000", a few times a second, cleared at the end.
 #include <chrono>
 #include <cstddef>

@@ -1,9 +1,11 @@
 #include "catalogue/cache_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "catalogue/folder_list.h"
 #include "catalogue/list_order.h"
+#include "text/codepage.h"
 #include "text/lines.h"
 
 namespace vostrel {
@@ -15,85 +17,95 @@ bool is_status_code(TextView status) {
   return status == u"off" || status == u"   " || status == u"Rec" || status == u"gno";
 }
 
-// No folder path is longer than Windows allows; longer prefixes of a line
-// need no place in the index (and a garbage line of commas stays cheap).
+// No folder path is longer than Windows allows: a line's comma further on
+// ends no folder's path (and a garbage line of commas stays cheap).
 constexpr size_t kLongestPath = 32767;
 
-// FNV-1a, so that the hashes of all of a line's prefixes come from one pass.
+// FNV-1a, so that the hashes of all of a name's beginnings come from one pass.
 constexpr uint64_t kHashStart = 14695981039346656037ull;
 uint64_t hash_step(uint64_t hash, char16_t c) {
   hash = (hash ^ (c & 0xFF)) * 1099511628211ull;
   return (hash ^ (c >> 8)) * 1099511628211ull;
 }
 
-size_t prefix_hash(TextView prefix) {
+uint64_t name_hash(TextView name) {
   uint64_t hash = kHashStart;
-  for (char16_t c : prefix) hash = hash_step(hash, c);
-  return static_cast<size_t>(hash);
-}
-
-// Calls visit(hash) for each prefix of the line that ends before a comma.
-template <typename Visit>
-void for_each_comma_prefix(TextView line, Visit visit) {
-  uint64_t hash = kHashStart;
-  const size_t end = std::min(line.size(), kLongestPath + 1);
-  for (size_t i = 0; i < end; ++i) {
-    if (line[i] == u',') visit(static_cast<size_t>(hash));
-    hash = hash_step(hash, line[i]);
-  }
+  for (char16_t c : name) hash = hash_step(hash, c);
+  return hash;
 }
 
 bool begins_with_folder(TextView line, TextView folder_path) {
   return line.size() > folder_path.size() && line[folder_path.size()] == u',' &&
-         line.compare(0, folder_path.size(), folder_path) == 0;
+         same_text(line.substr(0, folder_path.size()), folder_path);
 }
+
+// Removed lines leave their text behind until there is more of it than of
+// the lines still there.
+constexpr size_t kDeadTextKept = 65536;
 
 }  // namespace
 
 void CacheList::load(const Text& path) {
   clear();
   // A missing file is a first run; a read that fails part-way keeps the lines before it.
-  TextLines file = read_lines(path);
+  FileBytes file = read_file(path);
+  file_ = std::move(file.bytes);
+  // A line ends at CR LF or at a CR alone, as the decoded text would: byte
+  // 0x0D is never the second byte of a character.
+  const size_t size = file_.size();
+  slots_.reserve(static_cast<size_t>(std::count(file_.begin(), file_.end(), '\r')) + 1);
+  size_t start = 0;
+  for (size_t i = file_.find('\r'); i != std::string::npos; i = file_.find('\r', start)) {
+    add_file_line(start, i - start);
+    if (i + 1 < size && file_[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) add_file_line(start, size - start);
   // After a failed read the last line may be cut short: it is left out, and
   // its folder is read again rather than shown from half a line.
-  if (file.status == ReadStatus::read_failed && !file.lines.empty()) file.lines.pop_back();
-  slots_.reserve(file.lines.size());
-  by_prefix_.reserve(file.lines.size() * 2);
-  for (Text& line : file.lines) add(std::move(line));
+  if (file.status == ReadStatus::read_failed && !slots_.empty()) {
+    slots_.pop_back();
+    --count_;
+  }
+}
+
+void CacheList::add_file_line(size_t begin, size_t length) {
+  // A line this long holds no folder's line; the slot keeps 32 bits of length.
+  if (length > std::numeric_limits<uint32_t>::max()) return;
+  slots_.push_back(Slot{begin, static_cast<uint32_t>(length), true, true});
+  ++count_;
 }
 
 bool CacheList::save(const Text& path) const { return write_lines(path, sorted_lines()); }
 
 void CacheList::clear() {
+  std::string().swap(file_);
+  Text().swap(added_);
+  added_dead_ = 0;
   slots_.clear();
-  free_slots_.clear();
-  by_prefix_.clear();
-  next_added_ = 0;
   count_ = 0;
+  indexed_reading_ = 0;
+  indexed_slots_ = 0;
+  folder_table_.clear();
+  name_hashes_.clear();
+  first_link_.clear();
+  last_link_.clear();
+  links_.clear();
+  decoded_slot_ = -1;
 }
 
-void CacheList::add(Text line) {
-  int entry;
-  if (free_slots_.empty()) {
-    entry = static_cast<int>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    entry = free_slots_.back();
-    free_slots_.pop_back();
-  }
-  Slot& slot = slots_[static_cast<size_t>(entry)];
-  slot.line = std::move(line);
-  slot.added = next_added_++;
-  slot.used = true;
+void CacheList::add(TextView line) {
+  if (line.size() > std::numeric_limits<uint32_t>::max()) return;
+  slots_.push_back(Slot{added_.size(), static_cast<uint32_t>(line.size()), false, true});
+  added_.append(line);
   ++count_;
-  index_line(entry);
 }
 
 std::vector<Text> CacheList::sorted_lines() const {
   std::vector<Text> lines;
   lines.reserve(static_cast<size_t>(count_));
-  for (const Slot& slot : slots_) {
-    if (slot.used) lines.push_back(slot.line);
+  for (size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (slots_[slot].used) lines.emplace_back(line(static_cast<int>(slot)));
   }
   std::sort(lines.begin(), lines.end(), ListOrderLess());
   return lines;
@@ -102,18 +114,18 @@ std::vector<Text> CacheList::sorted_lines() const {
 int CacheList::find_cache_entry(int16_t n, const FolderList& folders) {
   const int index = n < 0 ? -static_cast<int>(n) : n;
   if (index >= folders.count()) return -1;
-  const Text& folder_path = folders.entry(index);
-  const int entry = first_line_of(folder_path);
+  update_index(folders);
+  const int entry = first_line_of(index);
   if (entry < 0) return -1;
   if (n < 0) {
-    drop_lines_of(folder_path);
+    drop_lines_of(index);
     return -1;
   }
-  const auto parts = split_parts(slots_[static_cast<size_t>(entry)].line, folder_path);
+  const auto parts = split_parts(line(entry), folders.entry(index));
   // Still being recorded when it was made, or not a line the scan could have
   // made: the folder is read again and gets a fresh line.
   if (!parts || parts->status == u"Rec") {
-    drop_lines_of(folder_path);
+    drop_lines_of(index);
     return -1;
   }
   return entry;
@@ -121,19 +133,43 @@ int CacheList::find_cache_entry(int16_t n, const FolderList& folders) {
 
 void CacheList::drop(int folder_index, const FolderList& folders) {
   if (folder_index < 0 || folder_index >= folders.count()) return;
-  drop_lines_of(folders.entry(folder_index));
+  update_index(folders);
+  drop_lines_of(folder_index);
 }
 
-const Text& CacheList::line(int entry) const { return slots_[static_cast<size_t>(entry)].line; }
+TextView CacheList::line(int entry) const {
+  const Slot& slot = slots_[static_cast<size_t>(entry)];
+  if (!slot.in_file) return TextView(added_).substr(slot.begin, slot.length);
+  if (decoded_slot_ != entry) {
+    decode_cp932(std::string_view(file_).substr(slot.begin, slot.length), decoded_);
+    decoded_slot_ = entry;
+  }
+  return decoded_;
+}
 
 void CacheList::remove(int entry) {
   if (entry < 0 || static_cast<size_t>(entry) >= slots_.size() || !slots_[static_cast<size_t>(entry)].used) return;
-  unindex_line(entry);
   Slot& slot = slots_[static_cast<size_t>(entry)];
-  slot.line = Text();
   slot.used = false;
-  free_slots_.push_back(entry);
   --count_;
+  // Its links stay until a walk along them passes by.
+  if (!slot.in_file) {
+    added_dead_ += slot.length;
+    if (added_dead_ > kDeadTextKept && added_dead_ > added_.size() / 2) compact_added_text();
+  }
+}
+
+void CacheList::compact_added_text() {
+  Text kept;
+  kept.reserve(added_.size() - added_dead_);
+  for (Slot& slot : slots_) {
+    if (slot.in_file || !slot.used) continue;
+    const size_t begin = kept.size();
+    kept.append(added_, slot.begin, slot.length);
+    slot.begin = begin;
+  }
+  added_.swap(kept);
+  added_dead_ = 0;
 }
 
 std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView folder_path) {
@@ -155,40 +191,83 @@ std::optional<RecordingText> CacheList::split(TextView line, TextView folder_pat
   return RecordingText{Text(parts->title_and_date), Text(parts->status)};
 }
 
-int CacheList::first_line_of(TextView folder_path) const {
-  int found = -1;
-  const auto [begin, end] = by_prefix_.equal_range(prefix_hash(folder_path));
-  for (auto it = begin; it != end; ++it) {
-    const Slot& slot = slots_[static_cast<size_t>(it->second)];
-    if (!begins_with_folder(slot.line, folder_path)) continue;
-    if (found < 0 || slot.added < slots_[static_cast<size_t>(found)].added) found = it->second;
+void CacheList::update_index(const FolderList& folders) {
+  if (indexed_reading_ != folders.reading()) {
+    indexed_reading_ = folders.reading();
+    indexed_slots_ = 0;
+    links_.clear();
+    const auto count = static_cast<size_t>(folders.count());
+    first_link_.assign(count, -1);
+    last_link_.assign(count, -1);
+    name_hashes_.resize(count);
+    size_t table_size = 16;
+    while (table_size < 2 * count) table_size *= 2;
+    folder_table_.assign(table_size, 0);
+    for (size_t folder = 0; folder < count; ++folder) {
+      const uint64_t hash = name_hash(folders.name(static_cast<int>(folder)));
+      name_hashes_[folder] = hash;
+      size_t at = static_cast<size_t>(hash) & (table_size - 1);
+      while (folder_table_[at] != 0) at = (at + 1) & (table_size - 1);
+      folder_table_[at] = static_cast<int>(folder) + 1;
+    }
   }
-  return found;
-}
-
-void CacheList::drop_lines_of(TextView folder_path) {
-  for (;;) {
-    const int entry = first_line_of(folder_path);
-    if (entry < 0) return;
-    remove(entry);
+  for (; indexed_slots_ < slots_.size(); ++indexed_slots_) {
+    if (slots_[indexed_slots_].used) index_slot(static_cast<int>(indexed_slots_), folders);
   }
 }
 
-void CacheList::index_line(int entry) {
-  for_each_comma_prefix(slots_[static_cast<size_t>(entry)].line,
-                        [&](size_t hash) { by_prefix_.emplace(hash, entry); });
-}
-
-void CacheList::unindex_line(int entry) {
-  for_each_comma_prefix(slots_[static_cast<size_t>(entry)].line, [&](size_t hash) {
-    auto [it, end] = by_prefix_.equal_range(hash);
-    for (; it != end; ++it) {
-      if (it->second == entry) {
-        by_prefix_.erase(it);
-        break;
+void CacheList::index_slot(int slot, const FolderList& folders) {
+  // Only the names of this reading's folders are looked up, one look per
+  // comma: the index holds one link per folder that a line belongs to.
+  const TextView text = line(slot);
+  const TextView record_folder = folders.folder();
+  const size_t name_begin = record_folder.size() + 1;
+  if (text.size() <= name_begin || text[record_folder.size()] != u'\\' ||
+      !same_text(text.substr(0, record_folder.size()), record_folder)) {
+    return;
+  }
+  const size_t mask = folder_table_.size() - 1;
+  const size_t end = std::min(text.size(), kLongestPath + 1);
+  uint64_t hash = kHashStart;
+  for (size_t i = name_begin; i < end; ++i) {
+    if (text[i] == u',' && i > name_begin) {
+      const TextView name = text.substr(name_begin, i - name_begin);
+      for (size_t at = static_cast<size_t>(hash) & mask; folder_table_[at] != 0; at = (at + 1) & mask) {
+        const int folder = folder_table_[at] - 1;
+        if (name_hashes_[static_cast<size_t>(folder)] != hash || !same_text(folders.name(folder), name)) continue;
+        const int link = static_cast<int>(links_.size());
+        links_.push_back(Link{slot, -1});
+        int& last = last_link_[static_cast<size_t>(folder)];
+        if (last < 0) first_link_[static_cast<size_t>(folder)] = link;
+        else links_[static_cast<size_t>(last)].next = link;
+        last = link;
+        break;  // folder names are unique
       }
     }
-  });
+    hash = hash_step(hash, text[i]);
+  }
+}
+
+int CacheList::first_line_of(int folder_index) {
+  int& first = first_link_[static_cast<size_t>(folder_index)];
+  // Links of removed lines are passed over once and then forgotten.
+  while (first >= 0 && !slots_[static_cast<size_t>(links_[static_cast<size_t>(first)].slot)].used) {
+    first = links_[static_cast<size_t>(first)].next;
+  }
+  if (first < 0) {
+    last_link_[static_cast<size_t>(folder_index)] = -1;
+    return -1;
+  }
+  return links_[static_cast<size_t>(first)].slot;
+}
+
+void CacheList::drop_lines_of(int folder_index) {
+  for (int link = first_link_[static_cast<size_t>(folder_index)]; link >= 0;
+       link = links_[static_cast<size_t>(link)].next) {
+    remove(links_[static_cast<size_t>(link)].slot);
+  }
+  first_link_[static_cast<size_t>(folder_index)] = -1;
+  last_link_[static_cast<size_t>(folder_index)] = -1;
 }
 
 }  // namespace vostrel

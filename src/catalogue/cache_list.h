@@ -6,9 +6,12 @@
 // and the three-character status code. It belongs to a folder when it begins
 // with that folder's path and a comma, so neither D:\TV\AB and D:\TV\ABC nor
 // commas inside titles or paths confuse one folder with another.
+//
+// The lines of the cache file stay in the file's own bytes and are decoded
+// when they are used: the cache costs about its file's size in memory.
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "catalogue/recording_line.h"
@@ -30,7 +33,7 @@ class CacheList {
   bool save(const Text& path) const;
 
   void clear();
-  void add(Text line);
+  void add(TextView line);
   int count() const { return count_; }
   // Every line in the order the file gets them.
   std::vector<Text> sorted_lines() const;
@@ -47,7 +50,8 @@ class CacheList {
   int find_cache_entry(int16_t n, const FolderList& folders);
   // Drops every line of the folder, folder index 0 included.
   void drop(int folder_index, const FolderList& folders);
-  const Text& line(int entry) const;
+  // The entry's line. The view lasts until the list changes or another line is read.
+  TextView line(int entry) const;
   void remove(int entry);
 
   // The title and date columns and status code that a cache line holds for a
@@ -63,26 +67,46 @@ class CacheList {
   static std::optional<Parts> split_parts(TextView line, TextView folder_path);
 
  private:
+  // Slots are never reused, so their order is the order of addition.
   struct Slot {
-    Text line;
-    uint64_t added = 0;  // order of addition: the first line of a folder wins
+    size_t begin = 0;  // in file_ (code page 932 bytes) or added_ (text)
+    uint32_t length = 0;
+    bool in_file = false;
     bool used = false;
   };
+  // A line of a folder; a folder's links run in the order their lines were added.
+  struct Link {
+    int slot;
+    int next;
+  };
 
-  // The entry of the folder's first-added line, or -1.
-  int first_line_of(TextView folder_path) const;
-  void drop_lines_of(TextView folder_path);
-  void index_line(int entry);
-  void unindex_line(int entry);
+  void add_file_line(size_t begin, size_t length);
+  // Indexes the lines against this reading of the folder list: all of them
+  // when the list has been read since the index was made, else those added since.
+  void update_index(const FolderList& folders);
+  void index_slot(int slot, const FolderList& folders);
+  // The folder's first-added line that is still there, or -1.
+  int first_line_of(int folder_index);
+  void drop_lines_of(int folder_index);
+  void compact_added_text();
 
+  std::string file_;
+  Text added_;
+  size_t added_dead_ = 0;  // characters of added_ whose lines were removed
   std::vector<Slot> slots_;
-  std::vector<int> free_slots_;
-  // Every prefix of a line that ends just before one of its commas, hashed,
-  // leads to the line: a folder's path finds its lines in one look, however
-  // many commas the paths and titles hold. Candidates are confirmed by text.
-  std::unordered_multimap<size_t, int> by_prefix_;
-  uint64_t next_added_ = 0;
   int count_ = 0;
+
+  // Folder index by the hash of its name: open addressing, folder index + 1, 0 for none.
+  uint64_t indexed_reading_ = 0;
+  size_t indexed_slots_ = 0;
+  std::vector<int> folder_table_;
+  std::vector<uint64_t> name_hashes_;
+  std::vector<int> first_link_;
+  std::vector<int> last_link_;
+  std::vector<Link> links_;
+
+  mutable Text decoded_;
+  mutable int decoded_slot_ = -1;
 };
 
 }  // namespace vostrel

@@ -12,25 +12,31 @@
 namespace vostrel {
 namespace {
 
-// Recording folder names are mostly ASCII: those need no decoding.
-Text name_text(const char* name) {
+// Recording folder names are mostly ASCII: those need no decoding. The
+// text is reused from name to name.
+void name_text(const char* name, Text& text) {
   const size_t length = std::strlen(name);
   for (size_t i = 0; i < length; ++i) {
-    if (static_cast<unsigned char>(name[i]) >= 0x80) return from_utf8(std::string_view(name, length));
+    if (static_cast<unsigned char>(name[i]) >= 0x80) {
+      text = from_utf8(std::string_view(name, length));
+      return;
+    }
   }
-  return Text(name, name + length);
+  text.assign(name, name + length);
 }
 
 }  // namespace
 
 void FolderList::refresh() {
-  entries_.clear();
+  names_.clear();
   omitted_ = 0;
+  reading_ = 0;
   if (folder_.empty()) return;
   DIR* dir = ::opendir(native_path(folder_).c_str());
   if (!dir) return;
   const int dir_fd = ::dirfd(dir);
-  std::vector<Text> names;
+  FolderNames names;
+  Text name_buffer;
   while (const dirent* e = ::readdir(dir)) {
     const char* name = e->d_name;
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
@@ -39,7 +45,9 @@ void FolderList::refresh() {
       struct stat st {};
       is_folder = ::fstatat(dir_fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
-    if (is_folder) names.push_back(name_text(name));
+    if (!is_folder) continue;
+    name_text(name, name_buffer);
+    names.add(name_buffer);
   }
   ::closedir(dir);
   keep(names);

@@ -1,11 +1,27 @@
 #pragma once
-// The record folder's immediate subfolders in name order: full paths, each
-// the record folder, a backslash and the folder name. A position is a folder index.
+// The record folder's immediate subfolders in name order. A position is a
+// folder index; an entry is the folder's full path, the record folder, a
+// backslash and the folder name.
+#include <cstdint>
 #include <vector>
 
 #include "text/text.h"
 
 namespace vostrel {
+
+// Folder names held one after another in one text, so that ten thousand
+// names cost one allocation instead of one each.
+class FolderNames {
+ public:
+  void add(TextView name);
+  size_t size() const { return ends_.size(); }
+  TextView at(size_t index) const;
+  void clear();
+
+ private:
+  Text text_;
+  std::vector<size_t> ends_;
+};
 
 class FolderList {
  public:
@@ -22,19 +38,24 @@ class FolderList {
   void refresh();
 
   const Text& folder() const { return folder_; }
-  int count() const { return static_cast<int>(entries_.size()); }
-  const Text& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
+  int count() const { return static_cast<int>(names_.size()); }
+  Text entry(int index) const;
+  TextView name(int index) const { return names_.at(static_cast<size_t>(index)); }
   // Folders past kMaxFolders that the last reading left out.
   int omitted() const { return omitted_; }
+  // A number no other reading of any folder list has had, so that what was
+  // built from one reading can tell that the list has been read since.
+  uint64_t reading() const { return reading_; }
 
  private:
-  // Sorts the names, keeps the first max_folders_ and makes them full paths.
-  void keep(std::vector<Text>& names);
+  // Sorts the names and keeps the first max_folders_.
+  void keep(const FolderNames& names);
 
   Text folder_;
-  std::vector<Text> entries_;
+  FolderNames names_;
   int omitted_ = 0;
   int max_folders_ = kMaxFolders;
+  uint64_t reading_ = 0;
 };
 
 // The fixed order of folder names, the same on every platform: the 16-bit

@@ -16,22 +16,23 @@ bool is_dot_or_dot_dot(const wchar_t* name) {
 }  // namespace
 
 void FolderList::refresh() {
-  entries_.clear();
+  names_.clear();
   omitted_ = 0;
+  reading_ = 0;
   if (folder_.empty()) return;
   const Text pattern = folder_ + u"\\*";
   WIN32_FIND_DATAW data;
   const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
                                        FIND_FIRST_EX_LARGE_FETCH);
   if (find == INVALID_HANDLE_VALUE) return;
-  std::vector<Text> names;
+  FolderNames names;
   constexpr DWORD kProtectedSystemFolder = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   do {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || is_dot_or_dot_dot(data.cFileName)) continue;
     // "System Volume Information" and "$RECYCLE.BIN" of a record folder at a
     // drive's root are no recordings, and must never be offered for deletion.
     if ((data.dwFileAttributes & kProtectedSystemFolder) == kProtectedSystemFolder) continue;
-    names.push_back(from_wide(data.cFileName));
+    names.add(from_wide(data.cFileName));
   } while (FindNextFileW(find, &data));
   FindClose(find);
   keep(names);

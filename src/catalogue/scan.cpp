@@ -46,7 +46,7 @@ void scan_recordings(const ScanInput& input, FolderList& folders, CacheList& cac
   }
   view.set_controls_enabled(false);
   view.clear_lines();
-  folders.refresh();
+  if (!input.folder_list_just_read) folders.refresh();
   if (folders.omitted() > 0) view.folders_left_out(folders_left_out_message(folders.count(), folders.omitted()));
 
   view.progress_start(folders.count());
@@ -70,7 +70,7 @@ void scan_recordings(const ScanInput& input, FolderList& folders, CacheList& cac
       const MetadataText metadata = read_metadata_text(metadata_path);
       const RecordingText recording = build_recording_text(folder_name, metadata.text, input.title_width);
       view.add_line(recording_line(recording, i));
-      cache.add(cache_line(entry, recording));
+      if (input.keep_new_cache_lines) cache.add(cache_line(entry, recording));
     }
     view.pump_events();
   }

@@ -38,6 +38,12 @@ struct ScanInput {
   Text recordfolder;
   int16_t title_width = 0;
   int16_t selected_index = 0;
+  // The caller has just read the folder list: the scan uses that reading
+  // instead of reading the folder a second time.
+  bool folder_list_just_read = false;
+  // False when nothing will save the cache: the folders read from their
+  // metadata files then get no cache line.
+  bool keep_new_cache_lines = true;
 };
 
 Text nothing_to_process_message(const Text& recordfolder);

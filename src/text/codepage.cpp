@@ -10,6 +10,8 @@ namespace {
 
 constexpr char16_t kNoMapping = 0xFFFF;
 constexpr char16_t kReplacement = 0xFFFD;
+// No character: a lead byte in the decoding table of single bytes.
+constexpr char16_t kLeadByte = 0xFFFE;
 constexpr int kFirstTrail = 0x40;
 constexpr int kLastTrail = 0xFC;
 constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
@@ -32,6 +34,10 @@ struct Tables {
   char16_t single[256];
   char16_t pair[256][kTrailCount];
   uint16_t bytes_of[65536];
+  // What decoding reads: a byte's character, or kLeadByte; a lead and any
+  // next byte's character, or kNoMapping when that byte is no trail byte.
+  char16_t decode_single[256];
+  char16_t decode_pair[256][256];
 
   Tables() {
     for (uint16_t& b : bytes_of) b = kNoBytes;
@@ -57,6 +63,13 @@ struct Tables {
     }
     fill_pairs(0xED);
     fill_pairs(0xEE);
+    for (unsigned b = 0; b < 256; ++b) {
+      decode_single[b] = is_lead_byte(b) ? kLeadByte : single[b] == kNoMapping ? kReplacement : single[b];
+      for (unsigned next = 0; next < 256; ++next) {
+        const char16_t c = is_trail_byte(next) ? pair[b][next - kFirstTrail] : kNoMapping;
+        decode_pair[b][next] = !is_trail_byte(next) ? kNoMapping : c == kNoMapping ? kReplacement : c;
+      }
+    }
   }
 
   void fill_pairs(unsigned lead) {
@@ -79,34 +92,36 @@ const Tables& tables() {
 }  // namespace
 
 Text decode_cp932(std::string_view bytes) {
-  const Tables& t = tables();
   Text out;
+  decode_cp932(bytes, out);
+  return out;
+}
+
+void decode_cp932(std::string_view bytes, Text& out) {
+  const Tables& t = tables();
   out.resize(bytes.size());
-  size_t n = 0;
+  char16_t* const first = out.data();
+  char16_t* o = first;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const size_t size = bytes.size();
-  for (size_t i = 0; i < size;) {
-    const unsigned b = p[i];
-    if (b < 0x80) {  // ASCII: the common case in metadata files
-      out[n++] = t.single[b] == kNoMapping ? kReplacement : t.single[b];
-      ++i;
-    } else if (is_lead_byte(b)) {
-      if (i + 1 < size && is_trail_byte(p[i + 1])) {
-        const char16_t c = t.pair[b][p[i + 1] - kFirstTrail];
-        out[n++] = c == kNoMapping ? kReplacement : c;
-        i += 2;
-      } else {
-        // A lead byte without its trail byte: the next byte (a CR, say) stays itself.
-        out[n++] = kReplacement;
-        ++i;
-      }
+  const auto* const end = p + bytes.size();
+  while (p < end) {
+    const char16_t c = t.decode_single[*p];
+    if (c != kLeadByte) {
+      *o++ = c;
+      ++p;
+      continue;
+    }
+    const char16_t pair = p + 1 < end ? t.decode_pair[p[0]][p[1]] : kNoMapping;
+    if (pair != kNoMapping) {
+      *o++ = pair;
+      p += 2;
     } else {
-      out[n++] = t.single[b] == kNoMapping ? kReplacement : t.single[b];
-      ++i;
+      // A lead byte without its trail byte: the next byte (a CR, say) stays itself.
+      *o++ = kReplacement;
+      ++p;
     }
   }
-  out.resize(n);
-  return out;
+  out.resize(static_cast<size_t>(o - first));
 }
 
 std::string encode_cp932(TextView text) {

@@ -9,6 +9,8 @@ namespace vostrel {
 
 // Never fails: a byte or byte pair with no mapping becomes U+FFFD.
 Text decode_cp932(std::string_view bytes);
+// The same into `out`, whose room is reused: for decoding many short texts.
+void decode_cp932(std::string_view bytes, Text& out);
 
 // A character gets the bytes that decode back to it; one that no bytes
 // decode to becomes "?" (so does each half of a character beyond 16 bits).

@@ -90,6 +90,7 @@ FileBytes read_file(const Text& path, size_t size_limit) {
     return result;
   }
   result.status = ReadStatus::ok;
+  result.bytes.reserve(detail::room_to_read(size));
   char buffer[16384];
   for (;;) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);

@@ -25,6 +25,15 @@ struct FileBytes {
 
 inline constexpr size_t kNoSizeLimit = static_cast<size_t>(-1);
 
+namespace detail {
+// Room made before a file is read, so that the buffer is not copied as it
+// grows: the whole file, up to a size that none of the program's files reaches.
+inline size_t room_to_read(unsigned long long file_size) {
+  constexpr unsigned long long kMost = 64ull << 20;
+  return static_cast<size_t>(file_size < kMost ? file_size : kMost);
+}
+}  // namespace detail
+
 FileBytes read_file(const Text& path, size_t size_limit = kNoSizeLimit);
 
 // Writes the bytes to a temporary file in the same folder, flushes it and

@@ -78,6 +78,7 @@ FileBytes read_file(const Text& path, size_t size_limit) {
     return result;
   }
   result.status = ReadStatus::ok;
+  if (size.QuadPart > 0) result.bytes.reserve(detail::room_to_read(static_cast<unsigned long long>(size.QuadPart)));
   char buffer[16384];
   for (;;) {
     DWORD n = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The program's text type: UTF-16, lengths and positions in 16-bit units.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,12 @@ namespace vostrel {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
+
+// Equal texts, compared a block at a time (TextView's own comparison goes
+// unit by unit, since it must also tell which text is less).
+inline bool same_text(TextView a, TextView b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 // UTF-8 is used only at the edges: console output and Linux file names.
 std::string to_utf8(TextView text);
