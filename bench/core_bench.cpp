@@ -1,6 +1,6 @@
 // Core operations of the scan: display width, truncation, building a
-// recording line from a metadata text, and the cache lookup in a cache of
-// 10,000 lines, found and not found.
+// recording line from a metadata text, the cache lookup in a cache of 10,000
+// lines, found and not found, and the drop of many lines of one folder.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -119,6 +119,23 @@ void cache_lookup_not_found(benchmark::State& state) {
   }
 }
 BENCHMARK(cache_lookup_not_found);
+
+// A hand-made cache file can hold many lines of one folder, all still being
+// recorded: the lookup drops every one of them. Linear in the lines, or the
+// fitted complexity shows otherwise.
+void cache_drop_of_one_folders_lines(benchmark::State& state) {
+  const FolderList& folders = record_folder().folders();
+  const Text line = folders.entry(0) + u",t,Rec";
+  for (auto _ : state) {
+    state.PauseTiming();
+    CacheList cache;
+    for (int64_t i = 0; i < state.range(0); ++i) cache.add(line);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(cache.find_cache_entry(0, folders));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(cache_drop_of_one_folders_lines)->RangeMultiplier(4)->Range(1024, 65536)->Complexity();
 
 }  // namespace
 }  // namespace vostrel

@@ -161,3 +161,87 @@ TEST(CacheFile, FailedSaveReturnsFalseAndChangesNothing) {
 
 }  // namespace
 }  // namespace vostrel
+
+namespace vostrel {
+namespace {
+
+// Lines of the cache file are matched against whatever reading of the
+// folder list a lookup brings, and a line may belong to several folders.
+class CacheFileLookup : public ::testing::Test {
+ protected:
+  CacheFileLookup() : record_folder(dir.make_folder(u"rec")) {}
+  void make_folders(std::initializer_list<TextView> names) {
+    for (TextView name : names) dir.make_folder(u"rec\\" + Text(name));
+  }
+  void load(std::initializer_list<TextView> names_and_rest) {
+    std::string file;
+    for (TextView line : names_and_rest) file += encode_cp932(record_folder + u"\\" + Text(line)) + "\r\n";
+    dir.write(u"vostrel.tmp", file);
+    cache.load(dir / u"vostrel.tmp");
+  }
+  int index_of(TextView name) const {
+    for (int i = 0; i < folders.count(); ++i) {
+      if (folders.name(i) == name) return i;
+    }
+    return -1;
+  }
+  std::optional<Text> title_of(TextView name) {
+    const int entry = cache.find_cache_entry(static_cast<int16_t>(index_of(name)), folders);
+    if (entry < 0) return std::nullopt;
+    return Text(CacheList::split_parts(cache.line(entry), folders.entry(index_of(name)))->title_and_date);
+  }
+
+  test::TempFolder dir;
+  Text record_folder;
+  FolderList folders;
+  CacheList cache;
+};
+
+TEST_F(CacheFileLookup, EachReadingOfTheFolderListFindsItsOwnFolders) {
+  make_folders({u"B", u"D"});
+  folders.point_at(record_folder);
+  load({u"B,b,off", u"C,c,off", u"D,d,off", u"録画,r,off"});
+  EXPECT_EQ(title_of(u"B"), Text(u"b"));
+  EXPECT_EQ(title_of(u"D"), Text(u"d"));
+  // Folders made since: every index moves, and the lines follow their folders.
+  make_folders({u"A", u"C", u"録画"});
+  folders.refresh();
+  for (auto [name, title] : {std::pair{u"A", u""}, {u"B", u"b"}, {u"C", u"c"}, {u"D", u"d"}, {u"録画", u"r"}}) {
+    EXPECT_EQ(title_of(name), *title ? std::optional<Text>(title) : std::nullopt) << to_utf8(name);
+  }
+  // Lines added since the last lookup are found as well.
+  cache.add(folders.entry(index_of(u"A")) + u",a,off");
+  EXPECT_EQ(title_of(u"A"), Text(u"a"));
+}
+
+TEST_F(CacheFileLookup, ALineOfFoldersWhosePathsBeginOneAnotherBelongsToEach) {
+  make_folders({u"A", u"A,B", u"A,B,t"});
+  folders.point_at(record_folder);
+  load({u"A,B,u,off", u"A,B,t,x,Rec"});
+  // A's title is "B,u", A,B's is "u": the first line belongs to both; the
+  // second to all three, but comes after the first.
+  EXPECT_EQ(title_of(u"A"), Text(u"B,u"));
+  EXPECT_EQ(title_of(u"A,B"), Text(u"u"));
+  // A,B,t's only line is still being recorded: it is dropped, and with it
+  // the second line of the others.
+  EXPECT_EQ(title_of(u"A,B,t"), std::nullopt);
+  EXPECT_EQ(cache.count(), 1);
+  cache.drop(index_of(u"A"), folders);
+  EXPECT_EQ(title_of(u"A,B"), std::nullopt);
+  EXPECT_EQ(cache.count(), 0);
+}
+
+TEST_F(CacheFileLookup, LinesOfAnotherRecordFolderOrWithoutAFolderNameAreNobodys) {
+  make_folders({u"A"});
+  folders.point_at(record_folder);
+  std::string file = encode_cp932(record_folder + u"x\\A,t,off\r\n" + record_folder + u"\\,t,off\r\n");
+  file += encode_cp932(record_folder + u",t,off\r\n" + record_folder + u"\\A") + "\r\n";
+  dir.write(u"vostrel.tmp", file);
+  cache.load(dir / u"vostrel.tmp");
+  EXPECT_EQ(cache.count(), 4);
+  EXPECT_EQ(title_of(u"A"), std::nullopt);
+  EXPECT_EQ(cache.count(), 4);
+}
+
+}  // namespace
+}  // namespace vostrel
