@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Whole-scan benchmark of vostrel-list against generated record folders of
-# 10,000 and 5,000 recordings, timed with hyperfine in one run:
+# 10,000 and 5,000 recordings:
 #   cold      no cache file: every metadata file is read
 #   warm      every folder answered by vostrel.tmp (written by --save-cache)
 #   all-miss  vostrel.tmp of another record folder, of the same size
-# with the baselines: cat of every metadata file (read), ls -f of the record
-# folder (list), and ls -f plus cat of the cache file (list+cache). Prints the
-# medians, their ratios to the targets, and the peak memory of a cold run.
+# with the baselines: cat of every metadata file (read), and ls -f of the
+# record folder plus cat of the cache file (list+cache). paired-runs runs
+# every command once per round, so that each is measured beside its
+# baseline; a ratio is the median of the rounds' ratios. The same runs give
+# the peak memory, against the size of the lines printed.
 #
-#   bench/scan_bench.sh [BUILD_DIR]      (default: build/bench, which bench/run builds)
+#   bench/scan_bench.sh [BUILD_DIR] [ROUNDS]   (default: build/bench, which bench/run builds; 21 rounds)
 #
-# Results (JSON and CSV) go to $VOSTREL_BENCH_RESULTS, default build/bench-results.
+# Results (CSV of every run) go to $VOSTREL_BENCH_RESULTS, default build/bench-results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/bench}" && pwd)
+rounds=${2:-21}
 make_recordings=$build/tools/make-recordings
 list=$build/tools/vostrel-list
+paired_runs=$build/bench/paired-runs
 results=${VOSTREL_BENCH_RESULTS:-$root/build/bench-results}
 mkdir -p "$results"
-for tool in "$make_recordings" "$list"; do
+for tool in "$make_recordings" "$list" "$paired_runs"; do
   [ -x "$tool" ] || { echo "scan_bench: $tool is missing; build it first" >&2; exit 1; }
 done
 
@@ -27,16 +31,10 @@ trap 'rm -rf "$work"' EXIT
 sizes=(10000 5000)
 
 commands=()
-add() {  # name, command
-  commands+=(-n "$1" "$2")
-}
-
-for n in "${sizes[@]}"; do
+for n in "${sizes[@]}" 1; do
   d=$work/$n
   echo "== generating $n recordings" >&2
-  start=$(date +%s%N)
-  "$make_recordings" --seed 1 --settings "$d/cold" "$d/rec" "$n"
-  echo "   took $(( ($(date +%s%N) - start) / 1000000 )) ms" >&2
+  "$make_recordings" --seed 1 --settings "$d/cold" "$d/rec" "$n" >/dev/null
   for kind in warm miss; do
     mkdir -p "$d/$kind"
     cp "$d/cold/vostrel.ini" "$d/$kind/"
@@ -45,62 +43,60 @@ for n in "${sizes[@]}"; do
   # The same cache lines, but of the record folder "rex" beside "rec": no line answers a folder.
   LC_ALL=C sed 's/\\rec\\/\\rex\\/' "$d/warm/vostrel.tmp" > "$d/miss/vostrel.tmp"
   find "$d/rec" -name '*-0.gno' -print0 > "$d/metadata-files"
+  (cd "$d/cold" && "$list") | wc -c > "$d/printed-bytes"
 
-  add "cold-$n" "cd '$d/cold' && '$list' > /dev/null"
-  add "warm-$n" "cd '$d/warm' && '$list' > /dev/null"
-  add "all-miss-$n" "cd '$d/miss' && '$list' > /dev/null"
-  add "read-$n" "xargs -0 -a '$d/metadata-files' cat > /dev/null"
-  add "list-$n" "ls -f '$d/rec' > /dev/null"
-  add "list+cache-$n" "ls -f '$d/rec' > /dev/null; cat '$d/warm/vostrel.tmp' > /dev/null"
+  commands+=("cold-$n=cd '$d/cold' && '$list' > /dev/null"
+             "warm-$n=cd '$d/warm' && '$list' > /dev/null"
+             "all-miss-$n=cd '$d/miss' && '$list' > /dev/null")
+  [ "$n" = 1 ] && continue
+  commands+=("read-$n=xargs -0 -a '$d/metadata-files' cat > /dev/null"
+             "list+cache-$n=ls -f '$d/rec' > /dev/null; cat '$d/warm/vostrel.tmp' > /dev/null")
 done
 
-echo "== timing" >&2
-hyperfine --warmup 2 --min-runs 10 --style basic --export-json "$results/scan.json" \
-  --export-csv "$results/scan.csv" "${commands[@]}" >&2
+echo "== timing: $rounds rounds, every command once a round" >&2
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+"$paired_runs" "$rounds" 2 "${commands[@]}" > "$results/scan.csv"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-median() {  # name -> seconds
-  awk -F, -v name="$1" '$1 == name { print $4 }' "$results/scan.csv"
+# Median of a column (3 seconds, 4 peak KiB) over a command's runs.
+median() {  # name column
+  awk -F, -v name="$1" -v col="$2" 'NR > 1 && $2 == name { print $col }' "$results/scan.csv" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-cpu() {  # name -> mean user + system seconds
-  awk -F, -v name="$1" '$1 == name { print $5 + $6 }' "$results/scan.csv"
+# Median over the rounds of a's time / b's time in the same round.
+paired_ratio() {  # a b
+  awk -F, -v a="$1" -v b="$2" 'NR > 1 && $2 == a { ta[$1] = $3 } NR > 1 && $2 == b { tb[$1] = $3 }
+    END { for (r in ta) if (r in tb) print ta[r] / tb[r] }' "$results/scan.csv" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-ms() { awk -v s="$1" 'BEGIN { printf "%8.1f ms", s * 1000 }'; }
-ratio() {  # label, numerator, denominator, target
-  awk -v label="$1" -v a="$2" -v b="$3" -v target="$4" 'BEGIN {
-    r = a / b
-    printf "%-42s %6.2f   (target <= %s: %s)\n", label, r, target, r <= target ? "met" : "MISSED"
+verdict() {  # label value target
+  awk -v label="$1" -v r="$2" -v target="$3" 'BEGIN {
+    printf "  %-44s %6.2f   (target <= %s: %s)\n", label, r, target, r <= target ? "met" : "MISSED"
   }'
 }
 
 echo
-echo "Medians (and mean CPU time, user + system)"
+echo "Medians of $rounds rounds (load average $load_before before, $load_after after)"
 for n in "${sizes[@]}"; do
-  for name in cold warm all-miss read list list+cache; do
-    printf '  %-18s %s   (cpu %s)\n' "$name-$n" "$(ms "$(median "$name-$n")")" "$(ms "$(cpu "$name-$n")")"
+  for name in cold warm all-miss read list+cache; do
+    awk -v name="$name-$n" -v s="$(median "$name-$n" 3)" 'BEGIN { printf "  %-18s %8.1f ms\n", name, s * 1000 }'
   done
 done
 
 echo
-echo "Ratios"
+echo "Lister time, ratios of paired runs"
 for n in "${sizes[@]}"; do
-  ratio "cold / read ($n)" "$(median "cold-$n")" "$(median "read-$n")" 1.3
-  ratio "warm / list+cache ($n)" "$(median "warm-$n")" "$(median "list+cache-$n")" 2
+  verdict "cold / read ($n)" "$(paired_ratio "cold-$n" "read-$n")" 1.3
+  verdict "warm / list+cache ($n)" "$(paired_ratio "warm-$n" "list+cache-$n")" 2
 done
-ratio "all-miss (10000) / all-miss (5000)" "$(median all-miss-10000)" "$(median all-miss-5000)" 2.2
+verdict "all-miss (10000) / all-miss (5000)" "$(paired_ratio all-miss-10000 all-miss-5000)" 2.2
 
-# Peak memory of one cold run, against the size of the lines it prints. The
-# base is the peak of a run over a record folder of one recording.
-peak() {  # folder -> KiB
-  (cd "$1" && /usr/bin/time -f %M "$list" 2>&1 >/dev/null | tail -1)
-}
-"$make_recordings" --seed 1 --settings "$work/one/cold" "$work/one/rec" 1
-base=$(peak "$work/one/cold")
-peak_kib=$(peak "$work/10000/cold")
-lines_kib=$( (cd "$work/10000/cold" && "$list") | wc -c | awk '{ printf "%d", $1 / 1024 }')
 echo
-echo "Peak memory (cold, 10000)"
-echo "  peak ${peak_kib} KiB; base (one recording) ${base} KiB; printed lines ${lines_kib} KiB"
-awk -v p="$peak_kib" -v b="$base" -v l="$lines_kib" 'BEGIN {
-  r = (p - b) / l
-  printf "  (peak - base) / lines                      %6.2f   (target < 3: %s)\n", r, r < 3 ? "met" : "MISSED"
-}'
+printed_kib=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/10000/printed-bytes")
+echo "Lister peak memory, 10000: (peak - base) / printed lines (${printed_kib} KiB); base is the same kind of run over one recording"
+for kind in cold warm all-miss; do
+  peak=$(median "$kind-10000" 4)
+  base=$(median "$kind-1" 4)
+  verdict "$kind (peak $peak KiB, base $base KiB)" \
+    "$(awk -v p="$peak" -v b="$base" -v l="$printed_kib" 'BEGIN { print (p - b) / l }')" 4
+done

@@ -70,7 +70,7 @@ void operate(CacheList& cache, uint8_t op) {
       if (entry >= 0) {
         // Only a lookup uses a line, one of the folder's that the scan could have made.
         FUZZ_CHECK(n >= 0);
-        const Text& line = cache.line(entry);
+        const TextView line = cache.line(entry);
         FUZZ_CHECK(belongs(line, path));
         const auto parts = CacheList::split_parts(line, path);
         FUZZ_CHECK(parts && parts->status != u"Rec");

@@ -6,7 +6,7 @@ namespace vostrel::tools {
 namespace {
 
 // Bytes gathered before they are written.
-constexpr size_t kBlock = 65536;
+constexpr size_t kBlock = 32768;
 
 // Appends the line in UTF-8. Every recording is one line of the output, so a
 // line break inside a title is shown by its control picture (U+240A, U+240D).
@@ -48,7 +48,10 @@ void append_utf8_line(std::string& out, TextView line) {
 }  // namespace
 
 void LineOutput::add(TextView line) {
-  ++count_;
+  if (count_++ == 0) {
+    if (cp932_) cp932_text_.reserve(kBlock / 2 + 1024);
+    else utf8_.reserve(kBlock + 4096);
+  }
   if (cp932_) {
     cp932_text_ += line;
     cp932_text_ += u"\r\n";

@@ -1,7 +1,6 @@
 #include "catalogue/cache_list.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "catalogue/folder_list.h"
 #include "catalogue/list_order.h"
@@ -43,12 +42,17 @@ bool begins_with_folder(TextView line, TextView folder_path) {
 // the lines still there.
 constexpr size_t kDeadTextKept = 65536;
 
+// Positions and lengths are kept in 32 bits: a cache file of 4 GiB or more
+// is no cache the program wrote, and is not used.
+constexpr size_t kLargestFile = 0xFFFFFFFF;
+constexpr size_t kLongestLine = (size_t{1} << 30) - 1;
+
 }  // namespace
 
 void CacheList::load(const Text& path) {
   clear();
   // A missing file is a first run; a read that fails part-way keeps the lines before it.
-  FileBytes file = read_file(path);
+  FileBytes file = read_file(path, kLargestFile);
   file_ = std::move(file.bytes);
   // A line ends at CR LF or at a CR alone, as the decoded text would: byte
   // 0x0D is never the second byte of a character.
@@ -70,9 +74,8 @@ void CacheList::load(const Text& path) {
 }
 
 void CacheList::add_file_line(size_t begin, size_t length) {
-  // A line this long holds no folder's line; the slot keeps 32 bits of length.
-  if (length > std::numeric_limits<uint32_t>::max()) return;
-  slots_.push_back(Slot{begin, static_cast<uint32_t>(length), true, true});
+  if (length > kLongestLine) return;
+  slots_.push_back(Slot{static_cast<uint32_t>(begin), static_cast<uint32_t>(length), 1, 1});
   ++count_;
 }
 
@@ -95,8 +98,11 @@ void CacheList::clear() {
 }
 
 void CacheList::add(TextView line) {
-  if (line.size() > std::numeric_limits<uint32_t>::max()) return;
-  slots_.push_back(Slot{added_.size(), static_cast<uint32_t>(line.size()), false, true});
+  if (line.size() > kLongestLine) return;
+  if (added_.size() + line.size() > kLargestFile) compact_added_text();
+  // Only a cache: a line it has no room for leaves its folder to be read again.
+  if (added_.size() + line.size() > kLargestFile) return;
+  slots_.push_back(Slot{static_cast<uint32_t>(added_.size()), static_cast<uint32_t>(line.size()), 0, 1});
   added_.append(line);
   ++count_;
 }
@@ -166,7 +172,7 @@ void CacheList::compact_added_text() {
     if (slot.in_file || !slot.used) continue;
     const size_t begin = kept.size();
     kept.append(added_, slot.begin, slot.length);
-    slot.begin = begin;
+    slot.begin = static_cast<uint32_t>(begin);
   }
   added_.swap(kept);
   added_dead_ = 0;
@@ -196,15 +202,16 @@ void CacheList::update_index(const FolderList& folders) {
     indexed_reading_ = folders.reading();
     indexed_slots_ = 0;
     links_.clear();
+    links_.reserve(static_cast<size_t>(count_));  // mostly one folder per line
     const auto count = static_cast<size_t>(folders.count());
     first_link_.assign(count, -1);
     last_link_.assign(count, -1);
     name_hashes_.resize(count);
     size_t table_size = 16;
-    while (table_size < 2 * count) table_size *= 2;
+    while (table_size < count + count / 2) table_size *= 2;
     folder_table_.assign(table_size, 0);
     for (size_t folder = 0; folder < count; ++folder) {
-      const uint64_t hash = name_hash(folders.name(static_cast<int>(folder)));
+      const auto hash = static_cast<uint32_t>(name_hash(folders.name(static_cast<int>(folder))));
       name_hashes_[folder] = hash;
       size_t at = static_cast<size_t>(hash) & (table_size - 1);
       while (folder_table_[at] != 0) at = (at + 1) & (table_size - 1);
@@ -234,7 +241,10 @@ void CacheList::index_slot(int slot, const FolderList& folders) {
       const TextView name = text.substr(name_begin, i - name_begin);
       for (size_t at = static_cast<size_t>(hash) & mask; folder_table_[at] != 0; at = (at + 1) & mask) {
         const int folder = folder_table_[at] - 1;
-        if (name_hashes_[static_cast<size_t>(folder)] != hash || !same_text(folders.name(folder), name)) continue;
+        if (name_hashes_[static_cast<size_t>(folder)] != static_cast<uint32_t>(hash) ||
+            !same_text(folders.name(folder), name)) {
+          continue;
+        }
         const int link = static_cast<int>(links_.size());
         links_.push_back(Link{slot, -1});
         int& last = last_link_[static_cast<size_t>(folder)];

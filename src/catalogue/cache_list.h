@@ -69,10 +69,10 @@ class CacheList {
  private:
   // Slots are never reused, so their order is the order of addition.
   struct Slot {
-    size_t begin = 0;  // in file_ (code page 932 bytes) or added_ (text)
-    uint32_t length = 0;
-    bool in_file = false;
-    bool used = false;
+    uint32_t begin;        // in file_ (code page 932 bytes) or added_ (text)
+    uint32_t length : 30;  // a longer line belongs to no folder and is left out
+    uint32_t in_file : 1;
+    uint32_t used : 1;
   };
   // A line of a folder; a folder's links run in the order their lines were added.
   struct Link {
@@ -100,7 +100,7 @@ class CacheList {
   uint64_t indexed_reading_ = 0;
   size_t indexed_slots_ = 0;
   std::vector<int> folder_table_;
-  std::vector<uint64_t> name_hashes_;
+  std::vector<uint32_t> name_hashes_;
   std::vector<int> first_link_;
   std::vector<int> last_link_;
   std::vector<Link> links_;

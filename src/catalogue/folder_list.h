@@ -14,7 +14,9 @@ namespace vostrel {
 class FolderNames {
  public:
   void add(TextView name);
+  void reserve(size_t names, size_t characters);
   size_t size() const { return ends_.size(); }
+  size_t characters() const { return text_.size(); }
   TextView at(size_t index) const;
   void clear();
 

@@ -45,6 +45,11 @@ TextView FolderNames::at(size_t index) const {
   return TextView(text_).substr(begin, ends_[index] - begin);
 }
 
+void FolderNames::reserve(size_t names, size_t characters) {
+  ends_.reserve(names);
+  text_.reserve(characters);
+}
+
 void FolderNames::clear() {
   text_.clear();
   ends_.clear();
@@ -77,7 +82,10 @@ void FolderList::keep(const FolderNames& names) {
   } else {
     std::sort(order.begin(), order.end(), before);
   }
-  names_.clear();
+  size_t characters = 0;
+  for (size_t index : order) characters += names.at(index).size();
+  names_ = FolderNames();
+  names_.reserve(order.size(), characters);
   for (size_t index : order) names_.add(names.at(index));
 }
 
