@@ -4,8 +4,6 @@
 // the interactive controls.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "window/form1.h"
 #include "window/form1_ids.h"
 
