@@ -3,7 +3,9 @@
 // controls are public so that the window tests can drive and inspect them.
 #include <windows.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -147,6 +149,9 @@ class Form1 : public ScanView {
   int16_t tick_state = 0;
   int16_t list1_shift = 0;
   int timer1_interval = 0;  // milliseconds, 0: stopped
+  // The monotonic clock that paces the scan's turns of the event loop; the
+  // window tests set their own.
+  std::function<std::chrono::steady_clock::time_point()> scan_clock = [] { return std::chrono::steady_clock::now(); };
   const ProgramConfig& config() const { return config_; }
   Desktop& desktop() { return desktop_; }
   Text status_text() const;
@@ -154,8 +159,7 @@ class Form1 : public ScanView {
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                          DWORD_PTR self);
+  static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls();
   void create_tooltips();
   void create_menu();
@@ -169,6 +173,7 @@ class Form1 : public ScanView {
   void ensure_on_screen();
   void focus_recording_list();
   void close_if_pending();
+  void run_event_turn();
   // While a command runs (its message boxes are modal, its rescan gives the
   // event loop turns), a close waits until it is done.
   class BusyScope {
@@ -198,11 +203,16 @@ class Form1 : public ScanView {
   HWND tooltips_ = nullptr;
   HMENU popup_menu_ = nullptr;
   HFONT list_font_ = nullptr;
+  WNDPROC list1_base_procedure_ = nullptr;  // the list box's own, which list1_procedure passes on to
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
   bool controls_enabled_ = true;
   int busy_depth_ = 0;  // scans and commands under way: they give the event loop turns
   bool close_pending_ = false;
+  // Between the scan's progress_start and progress_end its turns are paced.
+  bool scan_turns_paced_ = false;
+  std::chrono::steady_clock::time_point last_scan_turn_{};
+  int scan_position_ = 0;  // the folder the scan is at, shown by the bar at the next turn
   bool save_on_close_ = true;
   bool settings_read_ = false;
   bool ends_program_ = false;

@@ -100,7 +100,12 @@ void Form1::create_controls() {
                ListBox::Selection::extended);
   list1.set_font(list_font_);
   list1.set_columns(2);
-  SetWindowSubclass(list1.hwnd(), &Form1::list1_procedure, 1, reinterpret_cast<DWORD_PTR>(this));
+  // Subclassed by swapping its window procedure, not with SetWindowSubclass:
+  // under Wine that costs a wineserver round trip for every message, which
+  // is a second of the scan for the lines of a large record folder.
+  SetWindowLongPtrW(list1.hwnd(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  list1_base_procedure_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(list1.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form1::list1_procedure)));
 
   frame1.create(hwnd_, {120, 960, 1695, 2295}, d, kFrame1);
   HWND f = frame1.hwnd();

@@ -4,8 +4,6 @@
 // the interactive controls.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "window/form1.h"
 #include "window/form1_ids.h"
 
@@ -95,9 +93,9 @@ void Form1::list1_key_down() {
   list1_shift = bits;
 }
 
-LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                        DWORD_PTR self_pointer) {
-  auto* self = reinterpret_cast<Form1*>(self_pointer);
+LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const WNDPROC base = self->list1_base_procedure_;
   switch (message) {
     case WM_RBUTTONDOWN:
       // The press leaves the current line alone: the menu acts on it.
@@ -117,16 +115,16 @@ LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, 
       if (buttons != 1) break;
       // The list tracks a held left button to extend the selection: end that
       // as a release would, since the drag takes the mouse from here.
-      DefSubclassProc(hwnd, WM_LBUTTONUP, 0, lparam);
+      CallWindowProcW(base, hwnd, WM_LBUTTONUP, 0, lparam);
       if (GetCapture() == hwnd) ReleaseCapture();
       self->list1_mouse_move(buttons);
       return 0;
     }
   }
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+  return CallWindowProcW(base, hwnd, message, wparam, lparam);
 }
 
-void Form1::pump_events() {
+void Form1::run_event_turn() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {

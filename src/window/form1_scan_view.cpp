@@ -1,7 +1,14 @@
-// The recording list, progress bar and message boxes as the scan sees them.
+// The recording list, progress bar, message boxes and event turns as the scan sees them.
 #include "window/form1.h"
 
 namespace vostrel {
+namespace {
+
+// Under Wine a turn of the event loop costs far more than a cached folder:
+// the scan gets one this often, which still keeps the window answering.
+constexpr auto kScanTurnInterval = std::chrono::milliseconds(10);
+
+}  // namespace
 
 void Form1::nothing_to_process(const Text& message) { desktop_.message_box(hwnd_, message, config_.name, MB_OK); }
 
@@ -11,6 +18,7 @@ void Form1::folders_left_out(const Text& message) {
 
 void Form1::clear_lines() {
   list1.set_visible(false);
+  list1.set_redraw(false);
   list1.clear();
 }
 
@@ -21,17 +29,44 @@ void Form1::progress_start(int maximum) {
   progress_bar1.set_value(0);
   progress_bar1.set_visible(true);
   list1.reserve(maximum, static_cast<size_t>(maximum) * 64);
+  scan_position_ = 0;
+  scan_turns_paced_ = true;
+  last_scan_turn_ = scan_clock();
 }
 
-void Form1::progress_value(int value) { progress_bar1.set_value(value); }
+void Form1::progress_value(int value) { scan_position_ = value; }
 
-void Form1::progress_end() { progress_bar1.set_visible(false); }
+void Form1::pump_events() {
+  if (!scan_turns_paced_) {
+    run_event_turn();
+    return;
+  }
+  if (scan_clock() - last_scan_turn_ < kScanTurnInterval) return;
+  // The bar follows at the turns, not at every folder: a new value costs a
+  // repaint, and more than one between two turns would never be seen.
+  progress_bar1.advance_to(scan_position_);
+  run_event_turn();
+  // Counted from the turn's end, so that a long turn (a status tick) is not followed at once by another.
+  last_scan_turn_ = scan_clock();
+}
+
+void Form1::progress_end() {
+  // The turn of the last folder: whatever arrived since the last paced turn
+  // (a click, a close) is handled while the scan still holds the controls
+  // disabled, as the rest of the scan's events were.
+  scan_turns_paced_ = false;
+  run_event_turn();
+  progress_bar1.set_visible(false);
+}
 
 void Form1::select_line(int index) {
   list1.set_current(index);
   list1.set_selected(index, true);
 }
 
-void Form1::show_lines() { list1.set_visible(true); }
+void Form1::show_lines() {
+  list1.set_redraw(true);
+  list1.set_visible(true);
+}
 
 }  // namespace vostrel

@@ -48,6 +48,8 @@ void ListBox::reserve(int lines, size_t characters) {
   SendMessageW(hwnd_, LB_INITSTORAGE, static_cast<WPARAM>(lines), static_cast<LPARAM>(characters * sizeof(wchar_t)));
 }
 
+void ListBox::set_redraw(bool redraw) { SendMessageW(hwnd_, WM_SETREDRAW, redraw ? TRUE : FALSE, 0); }
+
 int ListBox::current() const {
   if (selection_ == Selection::single) return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0));
   return current_ < count() ? current_ : -1;

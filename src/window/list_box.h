@@ -26,6 +26,9 @@ class ListBox : public Control {
   void clear();
   // Reserve room before adding many lines.
   void reserve(int lines, size_t characters);
+  // Off while many lines are added: even hidden, the list updates its
+  // scroll bar for every line. On again, it does that once.
+  void set_redraw(bool redraw);
 
   // -1 when there is no current line.
   int current() const;

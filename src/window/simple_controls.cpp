@@ -63,8 +63,30 @@ void ProgressBar::create(HWND parent, const TwipsRect& place, const Dpi& dpi, in
   Control::create(parent, PROGRESS_CLASSW, 0, 0, place, dpi, id);
   set_maximum(100);
 }
-void ProgressBar::set_maximum(int maximum) { SendMessageW(hwnd_, PBM_SETRANGE32, 0, maximum); }
-void ProgressBar::set_value(int value) { SendMessageW(hwnd_, PBM_SETPOS, static_cast<WPARAM>(value), 0); }
+void ProgressBar::set_maximum(int maximum) {
+  SendMessageW(hwnd_, PBM_SETRANGE32, 0, maximum);
+  maximum_ = maximum;
+  drawn_ = -1;
+}
+
+void ProgressBar::set_value(int value) {
+  SendMessageW(hwnd_, PBM_SETPOS, static_cast<WPARAM>(value), 0);
+  drawn_ = filled_pixels(value);
+}
+
+void ProgressBar::advance_to(int value) {
+  if (filled_pixels(value) != drawn_) set_value(value);
+}
+
+int ProgressBar::filled_pixels(int value) const {
+  // Measured against the client width, which the filled part never exceeds,
+  // so the drawn edge lags the value by less than a pixel. Read each time:
+  // the window may be resized in the middle of a scan.
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  if (maximum_ <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(client.right - client.left) * value / maximum_);
+}
 int ProgressBar::maximum() const { return static_cast<int>(SendMessageW(hwnd_, PBM_GETRANGE, FALSE, 0)); }
 int ProgressBar::value() const { return static_cast<int>(SendMessageW(hwnd_, PBM_GETPOS, 0, 0)); }
 

@@ -52,8 +52,17 @@ class ProgressBar : public Control {
   void create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id);
   void set_maximum(int maximum);
   void set_value(int value);
+  // set_value, but only when the value moves the edge of the filled part:
+  // Wine repaints the bar at once for every value, and a long scan has far
+  // more values than the bar has pixels.
+  void advance_to(int value);
   int maximum() const;
   int value() const;
+
+ private:
+  int filled_pixels(int value) const;
+  int maximum_ = 0;
+  int drawn_ = -1;  // the filled pixels of the value last sent, -1: none sent
 };
 
 }  // namespace vostrel
