@@ -5,8 +5,7 @@
 // of a few recording folders (whose paths are the beginnings of one another
 // and hold commas) and whether the path and a comma come before the rest of
 // the line, so that lines belong to real folders. The first 32 bytes of the
-// last line are operations. Inputs stay small: the drop of a folder with many
-// lines costs more than its share.
+// last line are operations, each checked against the whole list.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
