@@ -2,6 +2,7 @@
 // The scan's view in the console lister: lines go straight to the output in
 // the order the scan adds them, progress to the terminal, and the
 // scan's messages are kept for the end.
+#include <functional>
 #include <optional>
 
 #include "catalogue/scan.h"
@@ -12,14 +13,20 @@ namespace vostrel::tools {
 
 class ConsoleScanView : public ScanView {
  public:
-  ConsoleScanView(LineOutput& lines, ScanProgress& progress) : lines_(lines), progress_(progress) {}
+  // Whether a line is printed; none prints every line.
+  using LineFilter = std::function<bool(const Text& line)>;
+
+  ConsoleScanView(LineOutput& lines, ScanProgress& progress, LineFilter filter = nullptr)
+      : lines_(lines), progress_(progress), filter_(std::move(filter)) {}
 
   void nothing_to_process(const Text& message) override { nothing_to_process_ = message; }
   void folders_left_out(const Text& message) override { folders_left_out_ = message; }
   void set_controls_enabled(bool) override {}
   // The scan clears the lines before it adds any.
   void clear_lines() override {}
-  void add_line(const Text& line) override { lines_.add(line); }
+  void add_line(const Text& line) override {
+    if (!filter_ || filter_(line)) lines_.add(line);
+  }
   int line_count() const override { return lines_.count(); }
   void progress_start(int maximum) override { progress_.start(maximum); }
   void progress_value(int value) override { progress_.update(value); }
@@ -34,6 +41,7 @@ class ConsoleScanView : public ScanView {
  private:
   LineOutput& lines_;
   ScanProgress& progress_;
+  LineFilter filter_;
   std::optional<Text> nothing_to_process_;
   std::optional<Text> folders_left_out_;
 };

@@ -2,17 +2,25 @@
 // The command line of vostrel-list.
 #include <optional>
 
+#include "text/text.h"
+
 namespace vostrel::tools {
 
 struct ListOptions {
   bool cp932 = false;       // code page 932 with CR LF instead of UTF-8 with LF
   bool save_cache = false;  // write the cache file afterwards
+  // Only the lines whose title and date columns hold the text, folded as the
+  // window's find folds it; with find_in_body also those whose metadata
+  // file's full title or supplement holds it.
+  std::optional<Text> find;
+  bool find_in_body = false;
 };
 
 extern const char* const kListUsage;
 
 // The options, or nothing when the program is done: `exit_status` then says
-// how (0 after --help, 2 after a bad option; the text is printed here).
+// how (0 after --help, 2 after a bad option; the text is printed here). The
+// arguments are UTF-8.
 std::optional<ListOptions> parse_list_options(int argc, const char* const* argv, int& exit_status);
 
 }  // namespace vostrel::tools

@@ -2,13 +2,40 @@
 
 #include "catalogue/cache_list.h"
 #include "catalogue/folder_list.h"
+#include "catalogue/metadata.h"
+#include "catalogue/recording_find.h"
+#include "catalogue/recording_line.h"
 #include "catalogue/scan.h"
 #include "settings/registry.h"
 #include "settings/settings.h"
 #include "tools/console.h"
+#include "text/find_fold.h"
 #include "tools/console_scan_view.h"
 
 namespace vostrel::tools {
+namespace {
+
+// The lines --find lets through: the window's find rule on each line, with
+// the line's metadata file read for --find-text.
+ConsoleScanView::LineFilter find_filter(const ListOptions& options, const FolderList& folders) {
+  if (!options.find) return nullptr;
+  return [needle = fold_for_find(*options.find), in_body = options.find_in_body, &folders,
+          scratch = Text()](const Text& line) mutable {
+    scratch.clear();
+    fold_for_find(title_and_date_part(line), scratch);
+    Text body;
+    if (in_body) {
+      const auto index = folder_index_of(line);
+      if (index && *index >= 0 && *index < folders.count()) {
+        const MetadataText metadata = read_metadata_text(metadata_path(folders.entry(*index), folders.folder().size()));
+        if (metadata.ok) body = folded_body(metadata.text);
+      }
+    }
+    return recording_matches(scratch, body, needle);
+  };
+}
+
+}  // namespace
 
 int list_recordings(const ListOptions& options) {
   const Settings settings = read_settings(Text(kSettingsFileName));
@@ -29,7 +56,7 @@ int list_recordings(const ListOptions& options) {
 
   LineOutput lines(options.cp932, write_stdout);
   ScanProgress progress;
-  ConsoleScanView view(lines, progress);
+  ConsoleScanView view(lines, progress, find_filter(options, folders));
   ScanInput input;
   input.recordfolder = recordfolder;
   input.title_width = settings.title_width;
@@ -51,6 +78,14 @@ int list_recordings(const ListOptions& options) {
     status = 1;
   }
   return status;
+}
+
+int list_main(int argc, const char* const* argv) {
+  use_binary_output();
+  int status = 0;
+  const auto options = parse_list_options(argc, argv, status);
+  if (!options) return status;
+  return list_recordings(*options);
 }
 
 }  // namespace vostrel::tools

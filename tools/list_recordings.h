@@ -7,4 +7,7 @@ namespace vostrel::tools {
 // Prints the recording lines and the messages; returns the exit status.
 int list_recordings(const ListOptions& options);
 
+// The whole program, from its UTF-8 arguments to its exit status.
+int list_main(int argc, const char* const* argv);
+
 }  // namespace vostrel::tools

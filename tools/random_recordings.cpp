@@ -77,17 +77,29 @@ Text number(int n) {
 
 }  // namespace
 
-RandomRecordings::RandomRecordings(uint64_t seed) : state_(seed) {}
+RandomRecordings::RandomRecordings(uint64_t seed) : state_(seed), size_state_(seed ^ 0x7669646F73697A65ull) {}
 
 // SplitMix64: the same numbers on every platform and standard library.
-uint64_t RandomRecordings::next_number() {
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+uint64_t RandomRecordings::next_number(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
 
-int RandomRecordings::below(int n) { return static_cast<int>(next_number() % static_cast<uint64_t>(n)); }
+int RandomRecordings::below(int n, uint64_t& state) {
+  return static_cast<int>(next_number(state) % static_cast<uint64_t>(n));
+}
+
+// MPEG-2 as a recorder writes it, 25 to 60 MB a minute: a few hundred MB for
+// a short programme, several GB for a film. A recording that failed at its
+// start leaves an empty file now and then.
+uint64_t RandomRecordings::video_bytes(int minutes) {
+  if (below(40, size_state_) == 0) return 0;
+  const uint64_t bytes_a_minute = (25 + static_cast<uint64_t>(below(36, size_state_))) << 20;
+  const uint64_t jitter = static_cast<uint64_t>(below(1 << 20, size_state_));
+  return static_cast<uint64_t>(minutes) * bytes_a_minute + jitter;
+}
 
 Text RandomRecordings::title() {
   Text t;
@@ -126,6 +138,7 @@ Recording RandomRecordings::next(bool newest) {
   Recording r;
   r.folder_name = recording_folder_name(m.start, channel);
   r.metadata = std::move(m);
+  r.video_bytes = video_bytes(r.metadata->minutes);
   minutes_ += r.metadata->minutes;
   return r;
 }

@@ -15,8 +15,10 @@ class RandomRecordings {
   Recording next(bool newest);
 
  private:
-  uint64_t next_number();
-  int below(int n);
+  static uint64_t next_number(uint64_t& state);
+  int below(int n) { return below(n, state_); }
+  static int below(int n, uint64_t& state);
+  uint64_t video_bytes(int minutes);
   template <size_t N>
   const char16_t* pick(const char16_t* const (&pool)[N]) {
     return pool[below(static_cast<int>(N))];
@@ -25,6 +27,9 @@ class RandomRecordings {
   Text supplement();
 
   uint64_t state_;
+  // The video sizes come from a stream of their own, so that the titles and
+  // times of a seed stay what they were before the videos had sizes.
+  uint64_t size_state_;
   // Minutes since 2012-01-01 00:00.
   int64_t minutes_ = 0;
 };

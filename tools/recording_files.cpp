@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "text/codepage.h"
+#include "tools/sparse_file.h"
 #include "tools/tool_paths.h"
 
 namespace vostrel::tools {
@@ -89,7 +90,7 @@ void write_recording(const fs::path& record_folder, const Recording& r) {
     if (r.cut_before_protect) text.resize(text.find(u"<protect>"));
     write_file(folder / to_fs_path(r.folder_name + u"-0.gno"), encode_cp932(text));
   }
-  write_file(folder / to_fs_path(r.folder_name + u".mpg"), {});
+  write_sparse_file(folder / to_fs_path(r.folder_name + u".mpg"), r.video_bytes);
   const fs::path chapters = folder / "ChpBmp0000";
   fs::create_directory(chapters);
   write_file(chapters / "0000.bmp",

@@ -1,7 +1,8 @@
 #pragma once
 // One generated recording as mAgicTV lays it out: the recording folder, its
-// metadata file in code page 932, an empty video file and the chapter-picture
-// subfolder with one picture.
+// metadata file in code page 932, a video file of a realistic size that takes
+// no disk space, and the chapter-picture subfolder with one picture.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ struct Recording {
   LineEnd line_end = LineEnd::cr_lf;
   bool cut_before_protect = false;   // the file ends before its protect element, as after a crash
   bool extra_subfolder = false;      // a subfolder besides the chapter pictures
+  uint64_t video_bytes = 0;          // the video file's size; it is written sparse
 };
 
 // "YY-MM-DD-HH-MM-SS-" followed by the tuner and channel text.

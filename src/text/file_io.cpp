@@ -142,4 +142,10 @@ bool file_exists(const Text& path) {
   return ::stat(native_path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<unsigned long long> file_size(const Text& path) {
+  struct stat st {};
+  if (::stat(native_path(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<unsigned long long>(st.st_size);
+}
+
 }  // namespace vostrel

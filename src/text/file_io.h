@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading, atomic replacement and appending. Paths are the
 // program's Windows paths; on Linux a backslash is read as "/".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,9 @@ bool replace_file(const Text& path, std::string_view bytes);
 bool append_file(const Text& path, std::string_view bytes);
 
 bool file_exists(const Text& path);
+
+// The size of a regular file in bytes, in 64 bits whatever the build;
+// empty when nothing, or no file, stands at the path.
+std::optional<unsigned long long> file_size(const Text& path);
 
 }  // namespace vostrel

@@ -105,6 +105,51 @@ TEST(VostrelList, SavedCacheAnswersTheNextRunExceptRecordingsInProgress) {
   EXPECT_EQ(runs.folder().read(u"vostrel.tmp"), cache) << "only --save-cache writes the cache file";
 }
 
+TEST(VostrelList, FindPrintsTheMatchingLinesAsTheWindowFindsThem) {
+  ToolRuns runs;
+  runs.make_demo();
+  // A folder name outside code page 932, and so outside the ANSI code page
+  // that a main() on Windows would get its arguments in.
+  const Text foreign = u"24-12-01-09-00-00-0-Ünïcode📺";
+  runs.folder().make_folder(u"rec\\" + foreign);
+  const std::vector<Text> demo = as_utf8_output(demo_lines());
+  const Text foreign_line = u".0-Ünïcode📺" + spaces(16) + u"24/12/01 09:00 0014 gno";
+  struct Case {
+    const char* what;
+    std::vector<Text> arguments;
+    std::vector<Text> lines;
+  };
+  const Case cases[] = {
+      {"width, case and kana type", {u"--find", u"にゅーす"}, {demo[6], demo[7]}},
+      {"full-width letters", {u"--find", u"nhk"}, {demo[2], demo[3], demo[10], demo[12]}},
+      {"the date column", {u"--find", u"12/03"}, {demo[0], demo[1]}},
+      {"not the folder index", {u"--find", u"0013"}, {}},
+      {"a word the title column cut", {u"--find", u"巨大"}, {}},
+      {"the full title", {u"--find", u"巨大", u"--find-text"}, {demo[3]}},
+      {"the supplement", {u"--find-text", u"--find", u"ｹﾞｽﾄ"}, {}},
+      {"text outside the code page", {u"--find", u"Ünï"}, {foreign_line}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = runs.list(c.arguments);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(split_at(from_utf8(run.out), u"\n"), c.lines);
+  }
+  // Every recording with a metadata file has this supplement.
+  const ProgramRun supplement = runs.list({u"--find", u"字幕放送", u"--find-text"});
+  std::vector<Text> with_metadata = demo;
+  with_metadata.erase(with_metadata.begin() + 12);
+  with_metadata.erase(with_metadata.begin() + 2);
+  EXPECT_EQ(split_at(from_utf8(supplement.out), u"\n"), with_metadata);
+
+  for (const std::vector<Text>& bad : {std::vector<Text>{u"--find", u""}, {u"--find-text"}, {u"--find"}}) {
+    const ProgramRun run = runs.list(bad);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Usage: vostrel-list"), std::string::npos);
+  }
+}
+
 #ifdef _WIN32
 TEST(VostrelList, FifosAndDevicesAreNoFiles) {
   GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";

@@ -10,6 +10,7 @@
 #include "catalogue/metadata.h"
 #include "settings/settings.h"
 #include "text/codepage.h"
+#include "text/file_io.h"
 #include "text/lines.h"
 #include "tools/tool_runs.h"
 
@@ -17,14 +18,17 @@ namespace vostrel::test {
 namespace {
 namespace fs = std::filesystem;
 
-// Every file and folder below a folder: its relative path and its bytes.
+// Every file and folder below a folder: its relative path and its bytes (a
+// video's size: its bytes are all zero, and gigabytes of them).
 std::vector<std::pair<std::string, std::string>> tree(const Text& folder) {
   std::vector<std::pair<std::string, std::string>> files;
   const fs::path root = file_system_path(folder);
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     const std::u16string relative = fs::relative(e.path(), root).generic_u16string();
     std::string bytes = "<folder>";
-    if (e.is_regular_file()) {
+    if (e.is_regular_file() && e.path().extension() == ".mpg") {
+      bytes = "<video of " + std::to_string(e.file_size()) + " bytes>";
+    } else if (e.is_regular_file()) {
       std::ifstream in(e.path(), std::ios::binary);
       std::ostringstream s;
       s << in.rdbuf();
@@ -55,6 +59,7 @@ TEST(MakeRecordings, MetadataFilesHoldWhatTheScanReads) {
   ASSERT_EQ(made.exit_status, 0) << made.err;
   const std::vector<Text> names = runs.folder().entries(u"rec");
   ASSERT_EQ(names.size(), static_cast<size_t>(count));
+  std::vector<unsigned long long> video_sizes;
   for (size_t i = 0; i < names.size(); ++i) {
     const Text& name = names[i];
     SCOPED_TRACE(to_utf8(name));
@@ -85,8 +90,23 @@ TEST(MakeRecordings, MetadataFilesHoldWhatTheScanReads) {
     EXPECT_EQ(start->day, n.substr(6, 2));
     EXPECT_EQ(start->hour, n.substr(9, 2));
     EXPECT_EQ(start->minute, n.substr(12, 2));
-    EXPECT_EQ(read_file(folder + u"\\" + name + u".mpg").bytes, "");
+    const auto video = file_size(folder + u"\\" + name + u".mpg");
+    ASSERT_TRUE(video.has_value());
+    video_sizes.push_back(*video);
     EXPECT_EQ(runs.folder().entries(u"rec\\" + name + u"\\ChpBmp0000").size(), 1u);
+  }
+  // Videos of a few hundred MB to several GB, more than 4 GiB among them (a
+  // 32-bit size would wrap), and an empty one now and then.
+  const auto [smallest, largest] = std::minmax_element(video_sizes.begin(), video_sizes.end());
+  EXPECT_EQ(*smallest, 0u);
+  EXPECT_GT(*largest, 4ull << 30);
+  EXPECT_LT(*largest, 12ull << 30);
+  const auto empty = std::count(video_sizes.begin(), video_sizes.end(), 0ull);
+  EXPECT_LE(empty, count / 10);
+  for (const unsigned long long size : video_sizes) {
+    if (size != 0) {
+      EXPECT_GT(size, 100ull << 20);
+    }
   }
   // Listed, every line is 28 cells of title, the date, its index and a status code.
   const ProgramRun run = runs.list();
