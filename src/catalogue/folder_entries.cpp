@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "text/native_path.h"
@@ -51,11 +52,20 @@ std::optional<EntryKind> entry_kind(const Text& path) {
 
 bool file_deletable(const Text& path) {
   struct stat st {};
-  return ::lstat(native_path(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && (st.st_mode & S_IWUSR) != 0;
+  if (::lstat(native_path(path).c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
 }
 
 bool delete_file(const Text& path) { return ::unlink(native_path(path).c_str()) == 0; }
 
 bool delete_empty_folder(const Text& path) { return ::rmdir(native_path(path).c_str()) == 0; }
+
+uint32_t last_entry_error() { return static_cast<uint32_t>(errno); }
+
+Text system_error_text(uint32_t error) { return from_utf8(std::strerror(static_cast<int>(error))); }
 
 }  // namespace vostrel

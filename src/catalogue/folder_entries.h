@@ -2,6 +2,7 @@
 // One level of a folder as the deletion of a recording sees it, and the
 // removals it is built from. Nothing here follows a link: what stands at a
 // path is the link itself.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,5 +27,10 @@ std::optional<EntryKind> entry_kind(const Text& path);
 bool file_deletable(const Text& path);
 bool delete_file(const Text& path);
 bool delete_empty_folder(const Text& path);
+
+// The system's error code of the last of these calls that failed, and its
+// text in the system's language.
+uint32_t last_entry_error();
+Text system_error_text(uint32_t error);
 
 }  // namespace vostrel

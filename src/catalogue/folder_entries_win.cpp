@@ -44,7 +44,9 @@ std::optional<EntryKind> entry_kind(const Text& path) {
 
 bool file_deletable(const Text& path) {
   const DWORD attributes = GetFileAttributesW(wide(path));
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+    SetLastError(ERROR_ACCESS_DENIED);  // what the deletion itself would meet
     return false;
   }
   // A player holding the video open without FILE_SHARE_DELETE makes this
@@ -59,5 +61,17 @@ bool file_deletable(const Text& path) {
 bool delete_file(const Text& path) { return DeleteFileW(wide(path)) != FALSE; }
 
 bool delete_empty_folder(const Text& path) { return RemoveDirectoryW(wide(path)) != FALSE; }
+
+uint32_t last_entry_error() { return GetLastError(); }
+
+Text system_error_text(uint32_t error) {
+  wchar_t* buffer = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  Text text = n ? from_wide(buffer, n) : Text();
+  if (buffer) LocalFree(buffer);
+  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' ')) text.pop_back();
+  return text;
+}
 
 }  // namespace vostrel

@@ -15,7 +15,9 @@ struct FolderTree {
   std::vector<Text> folders;
   std::vector<Text> files;
   int links = 0;
+  Text first_link;
   bool walked = true;  // false when a folder could not be read: the tree is incomplete
+  Text unread;         // the folder that could not be read
 };
 
 // An explicit stack, so that a deep tree cannot exhaust the call stack.
@@ -28,13 +30,16 @@ FolderTree walk(const Text& root) {
     const auto entries = read_folder_entries(folder);
     if (!entries) {
       tree.walked = false;
+      tree.unread = folder;
       return tree;
     }
     tree.folders.push_back(folder);
     for (const FolderEntry& e : *entries) {
       Text path = child_path(folder, e.name);
       switch (e.kind) {
-        case EntryKind::link: ++tree.links; break;
+        case EntryKind::link:
+          if (tree.links++ == 0) tree.first_link = path;
+          break;
         case EntryKind::folder: pending.push_back(std::move(path)); break;
         case EntryKind::file: tree.files.push_back(std::move(path)); break;
       }
@@ -64,22 +69,30 @@ ForeignSubfolders count_foreign_subfolders(const Text& folder) {
   return {count, tree.walked};
 }
 
-bool delete_folder_for_good(const Text& folder) {
-  if (entry_kind(folder) != EntryKind::folder) return false;
+bool delete_folder_for_good(const Text& folder) { return delete_folder_reporting(folder).gone; }
+
+FolderDeletion delete_folder_reporting(const Text& folder) {
+  const auto stuck = [](const Text& path, bool system_call_failed) {
+    return FolderDeletion{false, path, system_call_failed ? last_entry_error() : 0};
+  };
+  const auto kind = entry_kind(folder);
+  if (kind != EntryKind::folder) return stuck(folder, !kind.has_value());
   const FolderTree tree = walk(folder);
-  if (!tree.walked || tree.links > 0) return false;
+  if (!tree.walked) return stuck(tree.unread, true);
+  if (tree.links > 0) return stuck(tree.first_link, false);
   for (const Text& file : tree.files) {
-    if (!file_deletable(file)) return false;
+    if (!file_deletable(file)) return stuck(file, true);
   }
   for (const Text& file : tree.files) {
-    if (!delete_file(file)) return false;
+    if (!delete_file(file)) return stuck(file, true);
   }
   // Each folder was entered after its parent: the reverse order empties
   // children before their parents.
   for (auto it = tree.folders.rbegin(); it != tree.folders.rend(); ++it) {
-    if (!delete_empty_folder(*it)) return false;
+    if (!delete_empty_folder(*it)) return stuck(*it, true);
   }
-  return !path_exists(folder);
+  if (path_exists(folder)) return stuck(folder, false);
+  return {true, {}, 0};
 }
 
 bool path_exists(const Text& path) { return entry_kind(path).has_value(); }

@@ -3,6 +3,8 @@
 // recording folder is the user's only copy of a broadcast: nothing here
 // follows a link, so neither the check nor the deletion ever reaches past the
 // folder the user chose, and a walk cannot loop.
+#include <cstdint>
+
 #include "text/text.h"
 
 namespace vostrel {
@@ -25,6 +27,15 @@ ForeignSubfolders count_foreign_subfolders(const Text& folder);
 // it can be: a link, a read-only file or a file held open anywhere below
 // stops the deletion before it starts. True only when the folder is gone.
 bool delete_folder_for_good(const Text& folder);
+
+// The same, saying what stopped it: the path that could not go and the
+// system's error code (0 where no system call failed, as for a link).
+struct FolderDeletion {
+  bool gone = false;
+  Text stuck_path;
+  uint32_t error = 0;
+};
+FolderDeletion delete_folder_reporting(const Text& folder);
 
 // Whether anything (folder, file or link) stands at the path.
 bool path_exists(const Text& path);

@@ -66,7 +66,7 @@ bool WindowsDesktop::open_in_explorer(const Text& folder) {
   return true;
 }
 
-bool WindowsDesktop::recycle_folder(HWND owner, const Text& folder) {
+ShellFileResult WindowsDesktop::recycle_folder(HWND owner, const Text& folder) {
   std::wstring from = to_wstring(folder);
   from.push_back(L'\0');  // a list of paths, ended by an empty one
   SHFILEOPSTRUCTW operation{};
@@ -77,10 +77,11 @@ bool WindowsDesktop::recycle_folder(HWND owner, const Text& folder) {
   // before deleting for good instead of doing it silently.
   operation.fFlags = FOF_MULTIDESTFILES | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI | FOF_WANTNUKEWARNING;
   const int result = SHFileOperationW(&operation);
-  return result == 0 && !operation.fAnyOperationsAborted;
+  return {result, operation.fAnyOperationsAborted != FALSE};
 }
 
-bool WindowsDesktop::delete_folder(const Text& folder) { return delete_folder_for_good(folder); }
+FolderDeletion WindowsDesktop::delete_folder(const Text& folder) { return delete_folder_reporting(folder); }
+
 void WindowsDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {
   ShellExecuteW(owner, L"open", wide(file), nullptr, working_folder.empty() ? nullptr : wide(working_folder),
                 SW_SHOWNORMAL);

@@ -10,10 +10,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "catalogue/recording_folder.h"
 #include "settings/registry.h"
 #include "text/text.h"
 
 namespace vostrel {
+
+// What the shell's file operation answered: its result code, and whether
+// any part of it was aborted (its own "delete for good?" answered No).
+struct ShellFileResult {
+  int code = 0;
+  bool aborted = false;
+  bool ok() const { return code == 0 && !aborted; }
+};
 
 class Desktop {
  public:
@@ -31,11 +40,11 @@ class Desktop {
   virtual bool open_in_explorer(const Text& folder) = 0;
   // Moves a folder to the recycle bin: no questions or error boxes of the
   // shell's own, except its warning before deleting for good on a drive
-  // without a recycle bin. True when the shell reports all of it done.
-  virtual bool recycle_folder(HWND owner, const Text& folder) = 0;
+  // without a recycle bin. ok() when the shell reports all of it done.
+  virtual ShellFileResult recycle_folder(HWND owner, const Text& folder) = 0;
   // Deletes a folder and all it holds for good, never following a link and
-  // deleting nothing unless all of it can go. True only when it is gone.
-  virtual bool delete_folder(const Text& folder) = 0;
+  // deleting nothing unless all of it can go. Says what stopped it.
+  virtual FolderDeletion delete_folder(const Text& folder) = 0;
   // Opens a file with the application associated with its type (the shell's
   // "open" verb, a normal window), with the given working folder. The shell
   // reports its own failures; the caller does not wait.
@@ -55,8 +64,8 @@ class WindowsDesktop : public Desktop {
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override;
   bool open_in_explorer(const Text& folder) override;
-  bool recycle_folder(HWND owner, const Text& folder) override;
-  bool delete_folder(const Text& folder) override;
+  ShellFileResult recycle_folder(HWND owner, const Text& folder) override;
+  FolderDeletion delete_folder(const Text& folder) override;
   void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
   void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
 

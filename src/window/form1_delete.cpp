@@ -21,17 +21,20 @@ constexpr int16_t kEnterAnswersYes = 2;                            // bit 1 of b
 }  // namespace
 
 void Form1::delete_command() {
-  const auto recording = current_recording();
-  if (!recording) return;
+  // Refused before anything else, also when no line is current.
   if (!is_local_drive(settings.recordfolder)) {
-    desktop_.message_box(hwnd_, Text(kNetworkRefusal), config_.name, MB_OK);
+    refuse_network_deletion();
     return;
   }
+  const auto recording = current_recording();
+  if (!recording) return;
   const BusyScope busy(*this);
   set_controls_enabled(false);
   if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
   set_controls_enabled(true);
 }
+
+void Form1::refuse_network_deletion() { desktop_.message_box(hwnd_, Text(kNetworkRefusal), config_.name, MB_OK); }
 
 Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) {
   const Text& path = recording.folder;
@@ -53,7 +56,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
   if (answer != IDYES) return DeleteOutcome::kept;
 
   const bool done =
-      settings.use_recycle_bin != 0 ? desktop_.recycle_folder(hwnd_, path) : desktop_.delete_folder(path);
+      settings.use_recycle_bin != 0 ? desktop_.recycle_folder(hwnd_, path).ok() : desktop_.delete_folder(path).gone;
   // Whatever the shell or the file system reported, the line goes only when
   // the folder is really gone.
   if (!done || path_exists(path)) return DeleteOutcome::failed;

@@ -23,6 +23,7 @@ Text ListBox::line(int index) const {
 }
 
 void ListBox::add(const Text& line) {
+  ++content_version_;
   const LRESULT at = SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(line)));
   // A line added before the current one moves it down, as in a sorted list.
   if (selection_ == Selection::extended && current_ >= 0 && at != LB_ERR && at <= current_) ++current_;
@@ -31,17 +32,22 @@ void ListBox::add(const Text& line) {
 
 void ListBox::remove(int index) {
   if (index < 0 || index >= count()) return;
+  ++content_version_;
+  const bool was_selected = selected(index);
   SendMessageW(hwnd_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
   if (selection_ == Selection::extended) {
     if (index == current_) current_ = -1;
     else if (index < current_) --current_;
     keep_caret_on_current();
   }
+  if (was_selected) selection_changed();
 }
 
 void ListBox::clear() {
+  ++content_version_;
   SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
   current_ = -1;
+  selection_changed();
 }
 
 void ListBox::reserve(int lines, size_t characters) {
@@ -72,10 +78,39 @@ bool ListBox::selected(int index) const { return SendMessageW(hwnd_, LB_GETSEL, 
 void ListBox::set_selected(int index, bool selected) {
   if (selection_ == Selection::single) {
     if (selected) SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    selection_changed();
     return;
   }
   SendMessageW(hwnd_, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(index));
   keep_caret_on_current();
+  selection_changed();
+}
+
+void ListBox::select_all(bool selected) {
+  if (selection_ == Selection::single) return;
+  // -1: every line in one message, however many there are.
+  SendMessageW(hwnd_, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(-1));
+  keep_caret_on_current();
+  selection_changed();
+}
+
+int ListBox::selected_count() const {
+  if (selection_ == Selection::single) return current() >= 0 ? 1 : 0;
+  const LRESULT n = SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0);
+  return n == LB_ERR ? 0 : static_cast<int>(n);
+}
+
+std::vector<int> ListBox::selected_positions() const {
+  if (selection_ == Selection::single) {
+    const int at = current();
+    return at >= 0 ? std::vector<int>{at} : std::vector<int>{};
+  }
+  std::vector<int> positions(static_cast<size_t>(selected_count()));
+  if (positions.empty()) return positions;
+  const LRESULT n = SendMessageW(hwnd_, LB_GETSELITEMS, static_cast<WPARAM>(positions.size()),
+                                 reinterpret_cast<LPARAM>(positions.data()));
+  positions.resize(n == LB_ERR ? 0 : static_cast<size_t>(n));
+  return positions;
 }
 
 void ListBox::set_columns(int columns) {
@@ -97,10 +132,15 @@ void ListBox::notify(int code) {
       const LRESULT caret = SendMessageW(hwnd_, LB_GETCARETINDEX, 0, 0);
       current_ = caret == LB_ERR ? -1 : static_cast<int>(caret);
     }
+    selection_changed();
     click();
   } else if (code == LBN_DBLCLK && on_double_click) {
     on_double_click();
   }
+}
+
+void ListBox::selection_changed() {
+  if (on_selection_change) on_selection_change();
 }
 
 void ListBox::click() {

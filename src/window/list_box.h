@@ -4,7 +4,9 @@
 // would; this is the one place that rule lives. In an extended list the caret
 // (the line Win32 marks with the focus frame) is always the current line, so
 // the line the user sees marked is the one the commands act on.
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "window/control.h"
 
@@ -18,6 +20,10 @@ class ListBox : public Control {
 
   std::function<void()> on_click;
   std::function<void()> on_double_click;
+  // After any change of which lines are selected, by the user or by code
+  // (lines removed or cleared included). It may come many times in a row:
+  // the handler should only note the change.
+  std::function<void()> on_selection_change;
 
   int count() const;
   Text line(int index) const;
@@ -35,6 +41,14 @@ class ListBox : public Control {
   void set_current(int index);
   bool selected(int index) const;
   void set_selected(int index, bool selected);
+  // Every line selected or none; the current line stays.
+  void select_all(bool selected);
+  int selected_count() const;
+  // The selected positions, in list order.
+  std::vector<int> selected_positions() const;
+  // Counts every addition, removal and clearing: what was built from the
+  // lines is still good while the number has not changed.
+  uint64_t content_version() const { return content_version_; }
 
   // Spreads the lines over `columns` columns of equal width (at least one).
   void set_columns(int columns);
@@ -48,10 +62,12 @@ class ListBox : public Control {
   // Win32 moves an extended list's caret when a line is selected, added or
   // removed from code: put it back on the current line.
   void keep_caret_on_current();
+  void selection_changed();
 
   Selection selection_ = Selection::single;
   int current_ = -1;  // the caret of an extended list, which Win32 keeps even with no line current
   int columns_ = 1;
+  uint64_t content_version_ = 0;
 };
 
 }  // namespace vostrel

@@ -32,6 +32,14 @@ void StatusBar::set_panel_text(const Text& text) {
   SendMessageW(hwnd_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide(panel_text_)));
 }
 
+void StatusBar::set_selection_text(const Text& text) {
+  if (text == selection_text_) return;
+  const bool wider = text.size() > selection_text_.size();
+  selection_text_ = text;
+  if (wider) fit();  // the panel grows for more than 9999.9 GB
+  else SendMessageW(hwnd_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(wide(selection_text_)));
+}
+
 void StatusBar::update_clock() {
   const Text date = now_as(true);
   const Text time = now_as(false);
@@ -58,14 +66,19 @@ void StatusBar::fit() {
   const int minimum = dpi_->to_pixels(1440);
   const int date_width = std::max(minimum, text_width(date_));
   const int time_width = std::max(minimum, text_width(time_));
-  int edges[3];
-  edges[2] = -1;
-  edges[1] = std::max(0, static_cast<int>(client.right) - time_width);
-  edges[0] = std::max(0, edges[1] - date_width);
-  SendMessageW(hwnd_, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(edges));
+  // As wide as the widest figure it shows, so that it does not jump as the
+  // selection changes.
+  const int selection_width = std::max(text_width(u"選択 00,000 件 0000.0 GB"), text_width(selection_text_));
+  int edges[4];
+  edges[3] = -1;
+  edges[2] = std::max(0, static_cast<int>(client.right) - time_width);
+  edges[1] = std::max(0, edges[2] - date_width);
+  edges[0] = std::max(0, edges[1] - selection_width);
+  SendMessageW(hwnd_, SB_SETPARTS, 4, reinterpret_cast<LPARAM>(edges));
   SendMessageW(hwnd_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(wide(panel_text_)));
-  SendMessageW(hwnd_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(wide(date_)));
-  SendMessageW(hwnd_, SB_SETTEXTW, 2, reinterpret_cast<LPARAM>(wide(time_)));
+  SendMessageW(hwnd_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(wide(selection_text_)));
+  SendMessageW(hwnd_, SB_SETTEXTW, 2, reinterpret_cast<LPARAM>(wide(date_)));
+  SendMessageW(hwnd_, SB_SETTEXTW, 3, reinterpret_cast<LPARAM>(wide(time_)));
 }
 
 }  // namespace vostrel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/number_text.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -21,8 +22,5 @@ struct StatusCounts {
 bool is_local_drive(TextView recordfolder);
 
 Text build_status_text(const StatusCounts& counts);
-
-// "1,234": thousands separated by commas, no decimals.
-Text group_thousands(int64_t value);
 
 }  // namespace vostrel

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "catalogue/folder_entries.h"
 #include "catalogue/recording_folder.h"
 #include "support/temp_folder.h"
 #include "text/wide.h"
@@ -68,7 +69,7 @@ TEST_F(RealDesktop, RecyclingMovesTheFolderIntoTheRecycleBin) {
   const Text folder = make_recording();
   const Text sibling = work.make_folder(u"12-03-06-10-43-00-Beside");
 
-  EXPECT_TRUE(desktop.recycle_folder(nullptr, folder));
+  EXPECT_TRUE(desktop.recycle_folder(nullptr, folder).ok());
   EXPECT_FALSE(path_exists(folder));
   const Text recycled = trash + u"\\files\\" + name_;
   EXPECT_TRUE(path_exists(recycled + u"\\" + name_ + u".mpg"));
@@ -84,11 +85,16 @@ TEST_F(RealDesktop, PermanentDeletionRemovesTheFolderUnlessAFileIsInUse) {
   const Text video = folder + u"\\" + name_ + u".mpg";
   const HANDLE held = CreateFileW(wide(video), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(desktop.delete_folder(folder));
+  const FolderDeletion refused = desktop.delete_folder(folder);
+  EXPECT_FALSE(refused.gone);
+  // It says which file stopped it and why, for the batch deletion's summary.
+  EXPECT_EQ(refused.stuck_path, video);
+  EXPECT_EQ(refused.error, uint32_t{ERROR_SHARING_VIOLATION});
+  EXPECT_FALSE(system_error_text(refused.error).empty());
   CloseHandle(held);
   EXPECT_EQ(work.read(name_ + u"\\" + name_ + u"-0.gno"), "<title>t</title>");
 
-  EXPECT_TRUE(desktop.delete_folder(folder));
+  EXPECT_TRUE(desktop.delete_folder(folder).gone);
   EXPECT_FALSE(path_exists(folder));
   EXPECT_TRUE(work.entries().empty());
 }

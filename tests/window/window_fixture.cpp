@@ -28,19 +28,20 @@ bool ScriptedDesktop::open_in_explorer(const Text& folder) {
   return explorer_starts;
 }
 
-bool ScriptedDesktop::recycle_folder(HWND, const Text& folder) {
+ShellFileResult ScriptedDesktop::recycle_folder(HWND, const Text& folder) {
   recycled.push_back(folder);
   switch (recycle) {
-    case Recycle::moves: return delete_folder_for_good(folder);
-    case Recycle::fails: return false;
-    case Recycle::claims_but_keeps: return true;
+    case Recycle::moves: return delete_folder_for_good(folder) ? ShellFileResult{} : ShellFileResult{0x7C, false};
+    case Recycle::fails: return {0x7C, false};
+    case Recycle::claims_but_keeps: return {};
+    case Recycle::warning_answered_no: return {0, true};
   }
-  return false;
+  return {0x7C, false};
 }
 
-bool ScriptedDesktop::delete_folder(const Text& folder) {
+FolderDeletion ScriptedDesktop::delete_folder(const Text& folder) {
   deleted_for_good.push_back(folder);
-  return delete_folder_for_good(folder);
+  return delete_folder_reporting(folder);
 }
 
 void ScriptedDesktop::shell_open(HWND owner, const Text& file, const Text& working_folder) {

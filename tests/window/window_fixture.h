@@ -40,8 +40,8 @@ class ScriptedDesktop : public Desktop {
   std::optional<uint64_t> free_space(const Text& drive) override;
   RegistryFolder registry_record_folder() override { return registry; }
   bool open_in_explorer(const Text& folder) override;
-  bool recycle_folder(HWND owner, const Text& folder) override;
-  bool delete_folder(const Text& folder) override;
+  ShellFileResult recycle_folder(HWND owner, const Text& folder) override;
+  FolderDeletion delete_folder(const Text& folder) override;
   void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
   void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
 
@@ -55,8 +55,9 @@ class ScriptedDesktop : public Desktop {
   std::vector<Text> explorer_opened;  // the folders, in call order
   bool explorer_starts = true;
   // How the shell answers: the folder moved away (deleted here), a reported
-  // failure, or success reported while the folder stays.
-  enum class Recycle { moves, fails, claims_but_keeps };
+  // failure, success reported while the folder stays, or its own "delete for
+  // good?" answered No.
+  enum class Recycle { moves, fails, claims_but_keeps, warning_answered_no };
   Recycle recycle = Recycle::moves;
   std::vector<Text> recycled;          // the folders, in call order
   std::vector<Text> deleted_for_good;  // really deleted, as the program would

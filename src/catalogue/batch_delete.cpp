@@ -1,0 +1,113 @@
+#include "catalogue/batch_delete.h"
+
+#include <cstdio>
+
+#include "catalogue/metadata.h"
+#include "catalogue/recording_folder.h"
+#include "text/number_text.h"
+
+namespace vostrel {
+namespace {
+
+constexpr int32_t kRecordingAbove = 65530;
+constexpr size_t kNamedAtMost = 10;
+
+Text count_text(int n) { return group_thousands(n) + u" 件"; }
+
+}  // namespace
+
+LeftOut deletion_left_out(const Text& folder, size_t record_folder_length) {
+  const MetadataText metadata = read_metadata_text(metadata_path(folder, record_folder_length));
+  const ElementValue protect = element_value(metadata.text, Element::protect);
+  if (protect.lookup == Lookup::present) {
+    const int32_t value = protect_value(protect.value);
+    if (value > kRecordingAbove) return LeftOut::still_recording;
+    if (value >= 1) return LeftOut::protected_recording;
+  }
+  const ForeignSubfolders foreign = count_foreign_subfolders(folder);
+  if (foreign.walked && foreign.count > 0) return LeftOut::foreign_subfolder;
+  return LeftOut::none;
+}
+
+void LeftOutCounts::add(LeftOut reason) {
+  switch (reason) {
+    case LeftOut::none: break;
+    case LeftOut::protected_recording: ++protected_recordings; break;
+    case LeftOut::still_recording: ++still_recording; break;
+    case LeftOut::foreign_subfolder: ++foreign_subfolders; break;
+    case LeftOut::not_listed: ++not_listed; break;
+  }
+}
+
+Text left_out_reason_text(LeftOut reason) {
+  switch (reason) {
+    case LeftOut::protected_recording: return u"プロテクト";
+    case LeftOut::still_recording: return u"録画中";
+    case LeftOut::foreign_subfolder: return u"ChpBmp0000以外のフォルダ";
+    case LeftOut::not_listed: return u"対象外";
+    case LeftOut::none: break;
+  }
+  return {};
+}
+
+Text left_out_text(const LeftOutCounts& c) {
+  const std::pair<LeftOut, int> parts[] = {
+      {LeftOut::protected_recording, c.protected_recordings},
+      {LeftOut::still_recording, c.still_recording},
+      {LeftOut::foreign_subfolder, c.foreign_subfolders},
+      {LeftOut::not_listed, c.not_listed},
+  };
+  Text text;
+  for (const auto& [reason, n] : parts) {
+    if (n == 0) continue;
+    if (!text.empty()) text += u"・";
+    text += left_out_reason_text(reason) + u" " + count_text(n);
+  }
+  return text.empty() ? text : text + u"は削除しません。";
+}
+
+Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_bytes, const LeftOutCounts& left_out,
+                             bool recycle) {
+  Text text = u"選択した " + count_text(static_cast<int>(labels.size())) + u"の録画 (" +
+              gigabytes_text(video_bytes) + u" GB) を";
+  text += recycle ? u"ゴミ箱へ移動します。" : u"完全に削除します。元に戻せません。";
+  for (size_t i = 0; i < labels.size() && i < kNamedAtMost; ++i) text += u"\r" + labels[i];
+  if (labels.size() > kNamedAtMost) text += u"\rほか " + count_text(static_cast<int>(labels.size() - kNamedAtMost));
+  const Text left = left_out_text(left_out);
+  if (!left.empty()) text += u"\r" + left;
+  return text;
+}
+
+Text nothing_to_delete_text(const LeftOutCounts& left_out) {
+  Text text = u"選択した録画に、削除できるものはありません。";
+  const Text left = left_out_text(left_out);
+  if (!left.empty()) text += u"\r" + left;
+  return text;
+}
+
+Text batch_summary_text(const BatchSummary& s, bool recycle, TextView state_file_name) {
+  Text text = (recycle ? u"ゴミ箱へ移動 " : u"削除 ") + count_text(s.deleted);
+  if (s.kept > 0) text += u"\r残した " + count_text(s.kept);
+  if (s.failed > 0) text += u"\r失敗 " + count_text(s.failed);
+  if (s.not_reached > 0) text += u"\r未処理 " + count_text(s.not_reached);
+  for (size_t i = 0; i < s.notes.size() && i < kNamedAtMost; ++i) {
+    text += u"\r" + s.notes[i].folder_name + u": " + s.notes[i].reason;
+  }
+  if (s.notes.size() > kNamedAtMost) text += u"\rほか " + count_text(static_cast<int>(s.notes.size() - kNamedAtMost));
+  if (!s.state_saved) text += u"\r" + Text(state_file_name) + u" を保存できませんでした。";
+  return text;
+}
+
+Text recycle_failure_reason(int shell_code) {
+  char code[32];
+  std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(shell_code));
+  return u"ゴミ箱へ移動できません (コード " + Text(code, code + std::char_traits<char>::length(code)) + u")";
+}
+
+Text permanent_failure_reason(const Text& stuck_path, const Text& system_error) {
+  Text text = u"削除できません: " + stuck_path;
+  if (!system_error.empty()) text += u" (" + system_error + u")";
+  return text;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,70 @@
+#pragma once
+// The rules and texts of deleting many recordings at once: which ones are
+// left out and why, the one confirmation, and the summary afterwards. The
+// window asks and deletes; what is decided and said lives here.
+#include <cstdint>
+#include <vector>
+
+#include "text/text.h"
+
+namespace vostrel {
+
+enum class LeftOut {
+  none,
+  protected_recording,  // protect value 1 to 65530, read from the file now
+  still_recording,      // protect value above 65530
+  foreign_subfolder,    // a subfolder besides ChpBmp0000, or a link, at any depth
+  not_listed,           // the folder index is not in the folder list
+};
+
+// Why a recording folder must not go now: its metadata file's protect value
+// and the foreign-subfolder walk, both read afresh (a cached status may be
+// stale). A folder that cannot be walked is not left out here: its deletion
+// then fails and says so.
+LeftOut deletion_left_out(const Text& folder, size_t record_folder_length);
+
+struct LeftOutCounts {
+  int protected_recordings = 0;
+  int still_recording = 0;
+  int foreign_subfolders = 0;
+  int not_listed = 0;
+  void add(LeftOut reason);
+  int total() const { return protected_recordings + still_recording + foreign_subfolders + not_listed; }
+};
+
+// The reason's text in the summary.
+Text left_out_reason_text(LeftOut reason);
+
+// "プロテクト 1 件・録画中 1 件は削除しません。", or empty when nothing was left out.
+Text left_out_text(const LeftOutCounts& counts);
+
+// The confirmation: what goes and how, up to ten of the recordings by their
+// labels, how many more, and what is left out; lines joined by CR.
+Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_bytes, const LeftOutCounts& left_out,
+                             bool recycle);
+
+// When every selected recording is left out.
+Text nothing_to_delete_text(const LeftOutCounts& left_out);
+
+// A recording the batch did not delete, and why, for the summary.
+struct BatchNote {
+  Text folder_name;
+  Text reason;
+};
+
+struct BatchSummary {
+  int deleted = 0;
+  int kept = 0;         // left out before or during the run, or kept at the shell's own question
+  int failed = 0;
+  int not_reached = 0;  // after Escape
+  std::vector<BatchNote> notes;
+  bool state_saved = true;
+};
+
+Text batch_summary_text(const BatchSummary& summary, bool recycle, TextView state_file_name);
+
+// The texts of a failed recycling and of a failed permanent deletion.
+Text recycle_failure_reason(int shell_code);
+Text permanent_failure_reason(const Text& stuck_path, const Text& system_error);
+
+}  // namespace vostrel
