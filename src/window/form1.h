@@ -11,11 +11,13 @@
 
 #include "catalogue/cache_list.h"
 #include "catalogue/folder_list.h"
+#include "catalogue/recording_find.h"
 #include "catalogue/scan.h"
 #include "settings/settings.h"
 #include "settings/state_file.h"
 #include "window/desktop.h"
 #include "window/file_list_box.h"
+#include "window/find_bar.h"
 #include "window/frame.h"
 #include "window/list_box.h"
 #include "window/program_config.h"
@@ -71,6 +73,8 @@ class Form1 : public ScanView {
   void add_history();
   // False when the state file could not be written.
   bool remove_history(int list1_position);
+  // The same without saving the state file: true when an entry was removed.
+  bool remove_history_entry(int list1_position);
   void sync_history_selection();
   void list3_click();
   void list3_double_click();
@@ -105,6 +109,28 @@ class Form1 : public ScanView {
   // List log.
   void list_log_command();
 
+  // Find (Ctrl+F, F3, Shift+F3): the find bar and the moves it makes.
+  void find_command();
+  void hide_find_bar();
+  void find_text_changed();
+  void find_next();
+  void find_previous();
+  void find_select_all();
+  bool find_bar_shown() const { return find_bar.visible(); }
+  // The bodies read for "本文も検索", until the next scan.
+  const RecordingBodies& find_bodies() const { return find_bodies_; }
+
+  // Selection: Ctrl+A and the panel of what is selected.
+  void select_all_command();
+  // Brings the selection panel up to date now (it follows by itself at the next turns of the event loop).
+  void update_selection_panel();
+  bool selection_sum_pending() const { return sum_next_ < sum_folders_.size(); }
+
+  // Deleting the selected recordings (Ctrl+Del).
+  void delete_selected_command();
+  // Escape: a body search or a batch deletion stops after the item in hand.
+  bool cancellable_job_running() const { return cancellable_depth_ > 0; }
+
   // ScanView
   void nothing_to_process(const Text& message) override;
   void folders_left_out(const Text& message) override;
@@ -121,6 +147,7 @@ class Form1 : public ScanView {
   // Controls (public for the window tests).
   Frame frame1;
   ProgressBar progress_bar1;
+  FindBar find_bar;
   ListBox list3;
   TextBox tline1[3];
   TextBox text1;
@@ -189,6 +216,37 @@ class Form1 : public ScanView {
    private:
     Form1& form_;
   };
+  // A turn of the event loop at most every few milliseconds of the scan clock,
+  // for loops that run like a scan.
+  void paced_event_turn();
+  void start_paced_turns();
+  // Jobs that Escape can stop: a body search, a batch deletion.
+  class CancellableScope {
+   public:
+    explicit CancellableScope(Form1& form) : form_(form) {
+      if (form_.cancellable_depth_++ == 0) form_.cancel_requested_ = false;
+    }
+    ~CancellableScope() { --form_.cancellable_depth_; }
+    CancellableScope(const CancellableScope&) = delete;
+    CancellableScope& operator=(const CancellableScope&) = delete;
+
+   private:
+    Form1& form_;
+  };
+  // Find.
+  bool run_find_key(const MSG& message);
+  void place_find_bar();
+  const FoldedLines& find_lines();
+  bool read_find_bodies();
+  void find_step(FindDirection direction, bool include_current);
+  void move_to_match(int position);
+  // Selection panel.
+  void note_selection_change();
+  void start_selection_sum();
+  void continue_selection_sum();
+  void schedule_selection_sum_slice();
+  // Batch deletion.
+  void refuse_network_deletion();
   void edit_recording(const CurrentRecording& recording);
   bool refuse_unencodable(const Text& text, TextView box_name);
   void rescan_after_edit();
@@ -215,9 +273,26 @@ class Form1 : public ScanView {
   int scan_position_ = 0;  // the folder the scan is at, shown by the bar at the next turn
   bool save_on_close_ = true;
   bool settings_read_ = false;
-  bool ends_program_ = false;
+  bool ends_program_ = false;  // the program's main window: its end ends the message loop
   // List3's click is moving List1's current line: the strip keeps the clicked entry.
-  bool following_history_ = false;  // the program's main window: its end ends the message loop
+  bool following_history_ = false;
+  // Find: the text last used this run, the list's lines folded (rebuilt when
+  // the list has changed) and the bodies read for "本文も検索".
+  Text last_find_text_;
+  FoldedLines find_lines_;
+  uint64_t find_lines_version_ = ~uint64_t{0};
+  RecordingBodies find_bodies_;
+  int cancellable_depth_ = 0;
+  bool cancel_requested_ = false;
+  // The selection panel: the folders whose video sizes are being added up.
+  bool selection_change_posted_ = false;
+  std::vector<int> sum_folders_;  // folder indexes of the selected lines
+  std::vector<bool> sum_recording_;  // whose video is still growing: never held
+  size_t sum_next_ = 0;
+  uint64_t sum_bytes_ = 0;
+  int sum_count_ = 0;
+  // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
+  std::vector<int64_t> video_sizes_;
   friend int run_message_loop(Form1& form);
 };
 

@@ -78,6 +78,7 @@ bool Form1::create() {
 void Form1::create_controls() {
   const Dpi& d = dpi_;
   progress_bar1.create(hwnd_, {3120, 1080, 5895, 375}, d, kProgressBar1);
+  find_bar.create(hwnd_, d, kFindBar, ui_font_);
 
   list3.create(hwnd_, {1920, 0, 9855, 240}, d, kList3, WS_VISIBLE | LBS_MULTICOLUMN, ListBox::Selection::single);
   list3.set_font(list_font_);
@@ -133,6 +134,12 @@ void Form1::create_controls() {
   command5.on_click = [this] { related_files_command(); };
   command6.on_click = [this] { list_log_command(); };
   file1.on_mouse_down = [this](int button) { file1_mouse_down(button); };
+  list1.on_selection_change = [this] { note_selection_change(); };
+  find_bar.on_text_change = [this] { find_text_changed(); };
+  find_bar.on_next = [this] { find_next(); };
+  find_bar.on_previous = [this] { find_previous(); };
+  find_bar.on_select_all = [this] { find_select_all(); };
+  find_bar.on_close = [this] { hide_find_bar(); };
 }
 
 void Form1::create_tooltips() {
@@ -177,11 +184,15 @@ void Form1::create_menu() {
   AppendMenuW(popup_menu_, MF_STRING, kMnuMod, L"修正(&M)\tF4");
   AppendMenuW(popup_menu_, MF_STRING, kMnuDel, L"削除(&D)\tShift+Del");
   AppendMenuW(popup_menu_, MF_STRING, kMnuRef, L"再読み込み(&R)\tF5");
+  AppendMenuW(popup_menu_, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup_menu_, MF_STRING, kMnuFind, L"検索(&F)...\tCtrl+F");
+  AppendMenuW(popup_menu_, MF_STRING, kMnuSelectAll, L"すべて選択(&A)\tCtrl+A");
+  AppendMenuW(popup_menu_, MF_STRING, kMnuDeleteSelected, L"選択した録画を削除(&S)...\tCtrl+Del");
 }
 
 void Form1::apply_stacking_order() {
   // Frontmost first. Children created later would otherwise lie behind.
-  const Control* front_to_back[] = {&progress_bar1, &list3, &tline1[2], &tline1[1], &tline1[0], &text2, &text1,
+  const Control* front_to_back[] = {&progress_bar1, &find_bar, &list3, &tline1[2], &tline1[1], &tline1[0], &text2, &text1,
                                     &file1, &status_bar1, &list1, &frame1};
   HWND after = HWND_TOP;
   for (const Control* c : front_to_back) {
@@ -224,6 +235,14 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_TIMER:
       if (wparam == kTimer1) status_tick();
       else if (wparam == kClockTimer) status_bar1.update_clock();
+      else if (wparam == kSelectionSumTimer) continue_selection_sum();
+      return 0;
+    case kSelectionChanged:
+      selection_change_posted_ = false;
+      update_selection_panel();
+      return 0;
+    case kSelectionSumSlice:
+      continue_selection_sum();
       return 0;
     case WM_SIZE:
       if (status_bar1.hwnd()) status_bar1.fit();
@@ -240,6 +259,7 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       KillTimer(hwnd_, kTimer1);
       KillTimer(hwnd_, kClockTimer);
+      KillTimer(hwnd_, kSelectionSumTimer);
       if (ends_program_) PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {

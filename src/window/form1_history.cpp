@@ -48,17 +48,21 @@ void Form1::add_history() {
 }
 
 bool Form1::remove_history(int list1_position) {
-  if (list1_position >= 0 && list1_position < list1.count()) {
-    const Text line = list1.line(list1_position);
-    for (size_t p = 0; p < list4.size(); ++p) {
-      if (belongs(line, list4[p])) {
-        list3.remove(static_cast<int>(p));
-        list4.erase(list4.begin() + static_cast<std::ptrdiff_t>(p));
-        break;
-      }
+  remove_history_entry(list1_position);
+  return save_window_state();
+}
+
+bool Form1::remove_history_entry(int list1_position) {
+  if (list1_position < 0 || list1_position >= list1.count()) return false;
+  const Text line = list1.line(list1_position);
+  for (size_t p = 0; p < list4.size(); ++p) {
+    if (belongs(line, list4[p])) {
+      list3.remove(static_cast<int>(p));
+      list4.erase(list4.begin() + static_cast<std::ptrdiff_t>(p));
+      return true;
     }
   }
-  return save_window_state();
+  return false;
 }
 
 void Form1::sync_history_selection() {

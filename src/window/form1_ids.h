@@ -23,6 +23,7 @@ enum ControlId : int {
   kCommand4,
   kCommand5,
   kCommand6,
+  kFindBar,
 };
 
 enum MenuId : int {
@@ -36,11 +37,20 @@ enum MenuId : int {
   kMnuMod,
   kMnuDel,
   kMnuRef,
+  kMnuFind,
+  kMnuSelectAll,
+  kMnuDeleteSelected,
 };
 
 enum TimerId : UINT_PTR {
   kTimer1 = 1,
   kClockTimer = 2,  // keeps the status bar's date and time current
+  kSelectionSumTimer = 3,  // the selection's video sizes, read a slice at a time
+};
+
+enum AppMessage : UINT {
+  kSelectionChanged = WM_APP + 1,  // posted once for any number of changes in a row
+  kSelectionSumSlice,              // the next slice of the selection's video sizes
 };
 
 }  // namespace vostrel

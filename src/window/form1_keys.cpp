@@ -14,6 +14,8 @@ void Form1::set_controls_enabled(bool enabled) {
   Control* interactive[] = {&list1, &list3, &text1, &text2, &check1, &combo1,
                             &command1, &command2, &command3, &command4, &command5, &command6};
   for (Control* c : interactive) c->set_enabled(enabled);
+  // The find bar is no designed control, but it starts commands too.
+  find_bar.set_controls_enabled(enabled);
 }
 
 bool Form1::pre_translate(MSG& message) {
@@ -26,12 +28,17 @@ bool Form1::pre_translate(MSG& message) {
   if (message.wParam == VK_F4 && !shift && !ctrl && !alt) command = kMnuMod;
   else if (message.wParam == VK_DELETE && shift && !ctrl && !alt) command = kMnuDel;
   else if (message.wParam == VK_F5 && !shift && !ctrl && !alt) command = kMnuRef;
+  else if (message.wParam == 'F' && ctrl && !shift && !alt) command = kMnuFind;
+  else if (message.wParam == VK_DELETE && ctrl && !shift && !alt) command = kMnuDeleteSelected;
+  // In the text boxes Ctrl+A stays theirs: it selects their text.
+  else if (message.wParam == 'A' && ctrl && !shift && !alt && GetFocus() == list1.hwnd()) command = kMnuSelectAll;
   if (command != 0) {
     // While a scan or command runs with the controls disabled, a shortcut
     // would start a second command inside the first: ignore it.
     if (controls_enabled_ && busy_depth_ == 0) run_menu_command(command);
     return true;
   }
+  if (run_find_key(message)) return true;
   if (message.wParam == VK_TAB && !ctrl && !alt) {
     move_focus(!shift);
     return true;
@@ -39,7 +46,40 @@ bool Form1::pre_translate(MSG& message) {
   return false;
 }
 
+bool Form1::run_find_key(const MSG& message) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  const bool alt = GetKeyState(VK_MENU) < 0;
+  const bool idle = controls_enabled_ && busy_depth_ == 0;
+  if (message.wParam == VK_ESCAPE && !ctrl && !alt) {
+    // First to whatever runs; only then does it close the bar.
+    if (cancellable_job_running()) {
+      cancel_requested_ = true;
+      return true;
+    }
+    if (idle && find_bar_shown() && find_bar.has_focus()) {
+      hide_find_bar();
+      return true;
+    }
+    return false;
+  }
+  if (message.wParam == VK_F3 && !ctrl && !alt) {
+    if (idle) shift ? find_previous() : find_next();
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !ctrl && !alt && find_bar_shown() && find_bar.has_focus()) {
+    if (idle) find_bar.press_enter();
+    return true;
+  }
+  return false;
+}
+
 void Form1::move_focus(bool forward) {
+  // In the find bar, Tab keeps to the bar's own controls.
+  if (find_bar_shown() && find_bar.has_focus()) {
+    find_bar.move_focus(forward);
+    return;
+  }
   const Control* order[] = {&list1,  &file1,    &command6, &command5, &command4, &command3, &check1,
                             &command2, &command1, &text1,    &combo1,   &text2,    &list3};
   constexpr int n = sizeof order / sizeof order[0];
@@ -71,6 +111,9 @@ void Form1::run_menu_command(int id) {
     case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
     case kMnuDel: delete_command(); break;
     case kMnuRef: refresh_command(); break;
+    case kMnuFind: find_command(); break;
+    case kMnuSelectAll: select_all_command(); break;
+    case kMnuDeleteSelected: delete_selected_command(); break;
     default: break;  // the column and target entries do nothing
   }
 }

@@ -65,7 +65,17 @@ void Form1::resize() {
   text2.set_height(third);
   progress_bar1.set_top(list1.top() + list1.height() / 2);
   progress_bar1.set_left(list1.left() + (list1.width() - progress_bar1.width()) / 2);
+  // Everything above is laid out as designed; the find bar, while shown,
+  // then takes its height from the bottom of the list, and the guide bars
+  // below follow the shortened list.
+  place_find_bar();
   place_column_guides(column_count());
+}
+
+void Form1::place_find_bar() {
+  if (!find_bar.visible()) return;
+  list1.set_height(form_height() - kList1HeightAllowance - FindBar::kHeight);
+  find_bar.place(list1.left(), list1.top() + list1.height(), list1.width());
 }
 
 void Form1::place_column_guides(int16_t count) {

@@ -20,6 +20,10 @@ void Form1::clear_lines() {
   list1.set_visible(false);
   list1.set_redraw(false);
   list1.clear();
+  // The folder list is read again: what was held by folder index may now
+  // belong to another folder, and the files may have changed.
+  find_bodies_.clear();
+  video_sizes_.clear();
 }
 
 void Form1::add_line(const Text& line) { list1.add(line); }
@@ -29,9 +33,8 @@ void Form1::progress_start(int maximum) {
   progress_bar1.set_value(0);
   progress_bar1.set_visible(true);
   list1.reserve(maximum, static_cast<size_t>(maximum) * 64);
-  scan_position_ = 0;
   scan_turns_paced_ = true;
-  last_scan_turn_ = scan_clock();
+  start_paced_turns();
 }
 
 void Form1::progress_value(int value) { scan_position_ = value; }
@@ -41,8 +44,17 @@ void Form1::pump_events() {
     run_event_turn();
     return;
   }
+  paced_event_turn();
+}
+
+void Form1::start_paced_turns() {
+  scan_position_ = 0;
+  last_scan_turn_ = scan_clock();
+}
+
+void Form1::paced_event_turn() {
   if (scan_clock() - last_scan_turn_ < kScanTurnInterval) return;
-  // The bar follows at the turns, not at every folder: a new value costs a
+  // The bar follows at the turns, not at every item: a new value costs a
   // repaint, and more than one between two turns would never be seen.
   progress_bar1.advance_to(scan_position_);
   run_event_turn();

@@ -1,0 +1,158 @@
+#include "window/find_bar.h"
+
+#include <algorithm>
+
+#include "text/wide.h"
+
+namespace vostrel {
+namespace {
+
+constexpr wchar_t kFindBarClass[] = L"VostrelFindBar";
+enum : int { kEdit = 1, kBody, kNext, kPrevious, kSelectAll, kClose, kResult };
+
+constexpr float kMargin = 60;         // around the row, and between its controls
+constexpr float kEditWidth = 2400;    // at least; it takes what the others leave up to twice that
+constexpr float kButtonPadding = 300; // beside a caption
+constexpr float kCheckPadding = 360;  // the box and its gap
+
+}  // namespace
+
+void Label::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id) {
+  Control::create(parent, L"STATIC", WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE | SS_NOPREFIX, 0, place, dpi, id);
+}
+
+void FindBar::create(HWND parent, const Dpi& dpi, int id, HFONT font) {
+  static const ATOM registered = [] {
+    WNDCLASSEXW wc{sizeof wc};
+    wc.lpfnWndProc = &FindBar::procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kFindBarClass;
+    return RegisterClassExW(&wc);
+  }();
+  (void)registered;
+  font_ = font;
+  // Hidden as designed: only the find command shows it.
+  Control::create(parent, kFindBarClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, {0, 0, 9855, kHeight}, dpi, id);
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const TwipsRect none{0, 0, 100, 100};
+  edit.create(hwnd_, none, dpi, kEdit, u"", false);
+  body.create(hwnd_, none, dpi, kBody, u"本文も検索");
+  next.create(hwnd_, none, dpi, kNext, u"次を検索");
+  previous.create(hwnd_, none, dpi, kPrevious, u"前を検索");
+  select_all.create(hwnd_, none, dpi, kSelectAll, u"すべて選択");
+  close.create(hwnd_, none, dpi, kClose, u"閉じる");
+  result_.create(hwnd_, none, dpi, kResult);
+  Control* all[] = {&edit, &body, &next, &previous, &select_all, &close, &result_};
+  for (Control* c : all) c->set_font(font);
+}
+
+float FindBar::text_twips(const Text& text) const {
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide(text), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  return dpi_->to_twips(size.cx);
+}
+
+void FindBar::place(float left, float top, float width) {
+  move({left, top, width, kHeight});
+  const float row = kHeight - 2 * kMargin;
+  const float check_width = text_twips(body.text()) + kCheckPadding;
+  Button* buttons[] = {&next, &previous, &select_all, &close};
+  float buttons_width = 0;
+  for (Button* b : buttons) buttons_width += text_twips(b->text()) + kButtonPadding + kMargin;
+  const float rest = width - 2 * kMargin - check_width - kMargin - buttons_width;
+  // The result text gets what the edit field does not need; the field grows to twice its least width first.
+  const float edit_width = std::clamp(rest - 1600, kEditWidth, 2 * kEditWidth);
+  float x = kMargin;
+  edit.move({x, kMargin, edit_width, row});
+  x += edit_width + kMargin;
+  body.move({x, kMargin, check_width, row});
+  x += check_width + kMargin;
+  for (Button* b : buttons) {
+    const float w = text_twips(b->text()) + kButtonPadding;
+    b->move({x, kMargin, w, row});
+    x += w + kMargin;
+  }
+  result_.move({x, kMargin, std::max(0.0f, width - x - kMargin), row});
+}
+
+void FindBar::set_find_text(const Text& text) {
+  setting_text_ = true;
+  edit.set_text(text);
+  setting_text_ = false;
+  SendMessageW(edit.hwnd(), EM_SETSEL, 0, -1);
+}
+
+void FindBar::focus_edit() {
+  SetFocus(edit.hwnd());
+  SendMessageW(edit.hwnd(), EM_SETSEL, 0, -1);
+}
+
+void FindBar::set_controls_enabled(bool enabled) {
+  Control* all[] = {&edit, &body, &next, &previous, &select_all, &close};
+  for (Control* c : all) c->set_enabled(enabled);
+}
+
+bool FindBar::has_focus() const {
+  const HWND focus = GetFocus();
+  return focus && (focus == hwnd_ || IsChild(hwnd_, focus));
+}
+
+void FindBar::move_focus(bool forward) {
+  const Control* order[] = {&edit, &body, &next, &previous, &select_all, &close};
+  constexpr int n = sizeof order / sizeof order[0];
+  const HWND focus = GetFocus();
+  int at = -1;
+  for (int i = 0; i < n; ++i) {
+    if (order[i]->hwnd() == focus) at = i;
+  }
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : -step) + 2 * n) % n;
+    if (IsWindowEnabled(order[i]->hwnd())) {
+      SetFocus(order[i]->hwnd());
+      if (order[i] == &edit) SendMessageW(edit.hwnd(), EM_SETSEL, 0, -1);
+      return;
+    }
+  }
+}
+
+void FindBar::press_enter() {
+  const HWND focus = GetFocus();
+  if (focus == previous.hwnd() && on_previous) on_previous();
+  else if (focus == select_all.hwnd() && on_select_all) on_select_all();
+  else if (focus == close.hwnd() && on_close) on_close();
+  else if (on_next) on_next();
+}
+
+void FindBar::command(int id, int code) {
+  if (id == kEdit) {
+    if (code == EN_CHANGE && !setting_text_ && on_text_change) on_text_change();
+    return;
+  }
+  if (code != BN_CLICKED) return;
+  const std::function<void()>* action = nullptr;
+  switch (id) {
+    case kNext: action = &on_next; break;
+    case kPrevious: action = &on_previous; break;
+    case kSelectAll: action = &on_select_all; break;
+    case kClose: action = &on_close; break;
+    default: return;  // the check box only changes itself
+  }
+  if (*action) (*action)();
+}
+
+LRESULT CALLBACK FindBar::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<FindBar*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == WM_COMMAND && self) {
+    self->command(LOWORD(wparam), HIWORD(wparam));
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace vostrel

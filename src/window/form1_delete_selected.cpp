@@ -1,0 +1,204 @@
+// Deleting the selected recordings (Ctrl+Del): one confirmation for all of
+// them, then each one as the single delete does it, with every guard of the
+// single delete applied to each recording again just before it goes. Escape
+// stops after the recording in hand. A failure is never told as a success,
+// and nothing outside the recording folders is touched.
+#include <algorithm>
+
+#include "catalogue/batch_delete.h"
+#include "catalogue/metadata.h"
+#include "catalogue/recording_folder.h"
+#include "catalogue/folder_entries.h"
+#include "catalogue/recording_find.h"
+#include "catalogue/recording_line.h"
+#include "settings/state_file.h"
+#include "text/file_io.h"
+#include "window/form1.h"
+#include "window/status_text.h"
+
+namespace vostrel {
+namespace {
+
+constexpr UINT kBatchConfirmation = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;  // No is always the default
+constexpr TextView kNoMetadataStatus = u"gno";
+constexpr int kShellCancelled = 1223;  // ERROR_CANCELLED
+
+// One selected recording, known by its folder index: list positions shift as lines go.
+struct Selected {
+  int folder_index;
+  int position;  // in List1 when the command began
+  Text folder;
+  Text label;  // for the confirmation
+  LeftOut left_out = LeftOut::none;
+};
+
+Text folder_name_of(const Text& folder, size_t record_folder_length) {
+  return folder.substr(std::min(folder.size(), record_folder_length + 1));
+}
+
+}  // namespace
+
+void Form1::delete_selected_command() {
+  if (!is_local_drive(settings.recordfolder)) {
+    refuse_network_deletion();
+    return;
+  }
+  const std::vector<int> positions = list1.selected_positions();
+  if (positions.empty()) return;
+  const BusyScope busy(*this);
+  const CancellableScope cancellable(*this);
+  set_controls_enabled(false);
+  const size_t name_length = settings.recordfolder.size();
+
+  // What each selected line is, and what must be left out, read now.
+  std::vector<Selected> selected;
+  std::vector<bool> seen(static_cast<size_t>(dir1.count()), false);
+  LeftOutCounts left_out;
+  std::vector<Text> not_listed;  // the lines, since they name no folder
+  progress_bar1.set_maximum(static_cast<int>(positions.size()));
+  progress_bar1.set_value(0);
+  progress_bar1.set_visible(true);
+  start_paced_turns();
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Text line = list1.line(positions[i]);
+    const auto index = folder_index_of(line);
+    if (!index || *index < 0 || *index >= dir1.count()) {
+      left_out.add(LeftOut::not_listed);
+      not_listed.push_back(Text(title_and_date_part(line)));
+      continue;
+    }
+    if (seen[static_cast<size_t>(*index)]) continue;  // two lines of one folder: it goes once
+    seen[static_cast<size_t>(*index)] = true;
+    Selected s{*index, positions[i], dir1.entry(*index), {}, LeftOut::none};
+    const bool no_metadata = TextView(line).substr(line.size() - kNoMetadataStatus.size()) == kNoMetadataStatus;
+    s.label = no_metadata ? folder_name_of(s.folder, name_length) : Text(title_and_date_part(line));
+    s.left_out = deletion_left_out(s.folder, name_length);
+    left_out.add(s.left_out);
+    selected.push_back(std::move(s));
+    scan_position_ = static_cast<int>(i + 1);
+    paced_event_turn();
+    if (cancel_requested_) break;
+  }
+  progress_bar1.set_visible(false);
+  if (cancel_requested_) {  // stopped before anything was touched
+    set_controls_enabled(true);
+    return;
+  }
+
+  std::vector<Text> labels;
+  uint64_t video_bytes = 0;
+  for (const Selected& s : selected) {
+    if (s.left_out != LeftOut::none) continue;
+    labels.push_back(s.label);
+    if (const auto size = file_size(video_path(s.folder, name_length))) video_bytes += *size;
+  }
+  const bool recycle = settings.use_recycle_bin != 0;
+  if (labels.empty()) {
+    desktop_.message_box(hwnd_, nothing_to_delete_text(left_out), config_.name, MB_OK | MB_ICONINFORMATION);
+    set_controls_enabled(true);
+    return;
+  }
+  if (desktop_.message_box(hwnd_, batch_confirmation_text(labels, video_bytes, left_out, recycle), config_.name,
+                           kBatchConfirmation) != IDYES) {
+    set_controls_enabled(true);
+    return;
+  }
+
+  BatchSummary summary;
+  summary.kept = left_out.total();
+  for (const Selected& s : selected) {
+    if (s.left_out != LeftOut::none) summary.notes.push_back({folder_name_of(s.folder, name_length), left_out_reason_text(s.left_out)});
+  }
+  for (const Text& line : not_listed) summary.notes.push_back({line, left_out_reason_text(LeftOut::not_listed)});
+  int first_deleted_position = -1;
+  int removed_before = 0;  // lines of this batch already gone, all above the ones to come
+  progress_bar1.set_maximum(static_cast<int>(labels.size()));
+  progress_bar1.set_value(0);
+  progress_bar1.set_visible(true);
+  start_paced_turns();
+  int tried = 0;
+  for (size_t k = 0; k < selected.size(); ++k) {
+    const Selected& s = selected[k];
+    if (s.left_out != LeftOut::none) continue;
+    if (cancel_requested_) {
+      ++summary.not_reached;
+      continue;
+    }
+    const Text name = folder_name_of(s.folder, name_length);
+    // Anything that changed since the confirmation leaves it out.
+    const LeftOut now = deletion_left_out(s.folder, name_length);
+    if (now != LeftOut::none) {
+      ++summary.kept;
+      summary.notes.push_back({name, left_out_reason_text(now)});
+    } else if (recycle) {
+      const ShellFileResult result = desktop_.recycle_folder(hwnd_, s.folder);
+      // Whatever the shell reported, it counts as done only when the folder is really gone.
+      const bool gone = !path_exists(s.folder);
+      if (result.ok() && gone) {
+        ++summary.deleted;
+      } else if (!gone && (result.aborted || result.code == kShellCancelled)) {
+        ++summary.kept;  // the shell's own "delete for good?" answered No
+        summary.notes.push_back({name, u"削除を取りやめました"});
+      } else {
+        ++summary.failed;
+        summary.notes.push_back({name, result.ok() ? Text(u"フォルダが残っています") : recycle_failure_reason(result.code)});
+      }
+    } else {
+      const FolderDeletion result = desktop_.delete_folder(s.folder);
+      if (result.gone && !path_exists(s.folder)) {
+        ++summary.deleted;
+      } else {
+        ++summary.failed;
+        const Text stuck = result.stuck_path.empty() ? s.folder : result.stuck_path;
+        summary.notes.push_back({name, permanent_failure_reason(stuck, result.error ? system_error_text(result.error) : Text())});
+      }
+    }
+    // A folder that is no longer there has no line to keep, whatever was reported.
+    if (!path_exists(s.folder)) {
+      // Only now that its folder is really gone: its line, history entry and cache line.
+      int position = s.position - removed_before;
+      if (position < 0 || position >= list1.count() || folder_index_of(list1.line(position)) != s.folder_index) {
+        position = -1;
+        for (int p = 0; p < list1.count(); ++p) {
+          if (folder_index_of(list1.line(p)) == s.folder_index) {
+            position = p;
+            break;
+          }
+        }
+      }
+      if (position >= 0) {
+        if (first_deleted_position < 0) first_deleted_position = position;
+        remove_history_entry(position);
+        list1.remove(position);
+        ++removed_before;
+      }
+      list2.drop(s.folder_index, dir1);
+    }
+    scan_position_ = ++tried;
+    paced_event_turn();
+  }
+  progress_bar1.set_visible(false);
+  summary.state_saved = save_window_state();
+
+  if (first_deleted_position >= 0) {
+    const int count = list1.count();
+    int at = first_deleted_position;
+    if (at >= count) at = settings.select_last != 0 ? count - 1 : 0;
+    list1.select_all(false);
+    if (count == 0) {
+      selected_index = -1;
+      text1.set_text(u"");
+      text2.set_text(u"");
+      check1.set_checked(false);
+    } else {
+      selected_index = static_cast<int16_t>(at);
+      list1.set_selected(at, true);
+      list1.set_current(at);  // the pane shows the recording now there
+    }
+  }
+  set_controls_enabled(true);
+  const UINT icon = summary.failed > 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
+  desktop_.message_box(hwnd_, batch_summary_text(summary, recycle, kStateFileName), config_.name, MB_OK | icon);
+}
+
+}  // namespace vostrel
