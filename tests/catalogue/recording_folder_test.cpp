@@ -1,12 +1,13 @@
 // The foreign-subfolder check and the permanent deletion of a recording
-// folder, on real folders; links are made wherever the platform lets a test
-// make them (natively always, under Wine when it supports them).
+// folder, on real folders; links are made natively, and under Wine by the
+// host, so that the Windows walk meets them as reparse points.
 #include "catalogue/recording_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "catalogue/folder_entries.h"
 #include "support/temp_folder.h"
 
 #ifdef _WIN32
@@ -35,10 +36,7 @@ class RecordingFolder : public ::testing::Test {
   }
   // False (and the test is skipped by the caller) where links cannot be made.
   bool make_link(const Text& link, const Text& target, bool to_folder = true) {
-    std::error_code ec;
-    if (to_folder) fs::create_directory_symlink(fs_path(target), fs_path(link), ec);
-    else fs::create_symlink(fs_path(target), fs_path(link), ec);
-    return !ec;
+    return test::make_link(link, target, to_folder);
   }
   // Something outside the recording that a followed link would reach.
   Text make_outside() {
@@ -89,11 +87,17 @@ TEST_F(RecordingFolder, LinksCountAsForeignAndAreNeverEntered) {
   const Text outside = make_outside();
   if (!make_link(folder + u"\\ChpBmp0000\\away", outside)) GTEST_SKIP() << "no links on this system";
   ASSERT_TRUE(make_link(folder + u"\\loop", folder));
-  ASSERT_TRUE(make_link(folder + u"\\file-link.mpg", dir / u"outside\\keep.txt", false));
+  const Text file_link = folder + u"\\file-link.mpg";
+  ASSERT_TRUE(make_link(file_link, dir / u"outside\\keep.txt", false));
   // Followed, "away" alone would add deeper and deepest; "loop" would never end.
   const ForeignSubfolders found = count_foreign_subfolders(folder);
   EXPECT_TRUE(found.walked);
-  EXPECT_EQ(found.count, 3);
+  // Each link counts once, as a link: had the walk entered "away", the
+  // count would be higher. Wine 8 shows a link to a file as that file
+  // (whose deletion removes the link alone), so that one counts only where
+  // the system reports it as a link.
+  EXPECT_EQ(entry_kind(folder + u"\\loop"), EntryKind::link);
+  EXPECT_EQ(found.count, entry_kind(file_link) == EntryKind::link ? 3 : 2);
 
   EXPECT_FALSE(delete_folder_for_good(folder));
   EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\12-03-05-10-43-00-News.mpg"), "video");

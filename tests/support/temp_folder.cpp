@@ -5,6 +5,12 @@
 #include <random>
 #include <sstream>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace vostrel::test {
 namespace fs = std::filesystem;
@@ -36,7 +42,57 @@ Text from_fs(const fs::path& p) {
 #endif
 }
 
+#ifdef _WIN32
+// The host's path of a Wine path (the prefix's drive C: too), from Wine's own
+// kernel32; false when not under Wine.
+bool host_path(const Text& path, std::wstring& out) {
+  using UnixName = char*(CDECL*)(const wchar_t*);
+  const auto unix_name = reinterpret_cast<UnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  if (!unix_name) return false;
+  const std::wstring windows_path(path.begin(), path.end());
+  char* name = unix_name(windows_path.c_str());
+  if (!name) return false;
+  const Text text = from_utf8(name);
+  HeapFree(GetProcessHeap(), 0, name);
+  out.assign(text.begin(), text.end());
+  return true;
+}
+
+bool make_host_link(const Text& link, const Text& target) {
+  std::wstring host_link, host_target;
+  if (!host_path(link, host_link) || !host_path(target, host_target)) return false;
+  std::wstring command = L"/bin/ln -s \"" + host_target + L"\" \"" + host_link + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  // Wine starts a host program given by its host path.
+  if (!CreateProcessW(L"/bin/ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  // Wine does not wait for a host program: wait for its link instead.
+  const std::wstring windows_link(link.begin(), link.end());
+  for (int i = 0; i < 500; ++i) {
+    if (GetFileAttributesW(windows_link.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+#endif
+
 }  // namespace
+
+bool make_link(const Text& link, const Text& target, bool to_folder) {
+  std::error_code ec;
+  if (to_folder) fs::create_directory_symlink(fs_path(target), fs_path(link), ec);
+  else fs::create_symlink(fs_path(target), fs_path(link), ec);
+#ifdef _WIN32
+  if (ec) return make_host_link(link, target);
+#endif
+  return !ec;
+}
 
 TempFolder::TempFolder() {
   std::random_device rd;

@@ -12,6 +12,12 @@ namespace vostrel::test {
 // The file-system path of a program path, for std::filesystem.
 std::filesystem::path fs_path(TextView program_path);
 
+// Makes a symbolic link at `link` to `target`. Under Wine, which cannot make
+// links itself, the link is made by the host's ln on the folders Wine maps
+// to drive Z: (Wine then reports it as a reparse point). False where no link
+// can be made.
+bool make_link(const Text& link, const Text& target, bool to_folder = true);
+
 class TempFolder {
  public:
   TempFolder();
