@@ -117,6 +117,39 @@ int WindowTest::line_of(TextView title_start) const {
   return -1;
 }
 
+void WindowTest::press_key(HWND target, WPARAM code, bool shift, bool ctrl) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(target, WM_KEYDOWN, code, 0);
+  PostMessageW(target, WM_KEYUP, code, 0);
+  form_->pump_events();
+  keys[VK_SHIFT] = 0;
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+}
+
+void WindowTest::write_video(const Text& folder_name, unsigned long long bytes) {
+  const Text path = record_folder() + u"\\" + folder_name + u"\\" + folder_name + u".mpg";
+  const HANDLE file = CreateFileW(wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(bytes);
+  EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+  CloseHandle(file);
+}
+
+Text WindowTest::settled_selection_panel() {
+  for (int i = 0; i < 1000; ++i) {
+    form_->pump_events();
+    if (!form_->selection_sum_pending()) break;
+    Sleep(1);
+  }
+  return form_->status_bar1.selection_text();
+}
+
 std::vector<Text> WindowTest::lines() const {
   std::vector<Text> all;
   for (int i = 0; i < form_->list1.count(); ++i) all.push_back(form_->list1.line(i));

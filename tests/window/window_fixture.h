@@ -99,6 +99,14 @@ class WindowTest : public ::testing::Test {
   void end_form() { form_.reset(); }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent
   std::vector<Text> lines() const;
+  // A key pressed and released in a control, with Shift and Ctrl as given,
+  // through the window's message loop as the user's would come.
+  void press_key(HWND target, WPARAM code, bool shift = false, bool ctrl = false);
+  // The recording's video, `bytes` long, sparse: it takes no disk space.
+  void write_video(const Text& folder_name, unsigned long long bytes);
+  // Runs the event loop until the selection panel shows its total.
+  Text settled_selection_panel();
+  std::vector<int> selected_positions() const { return form_->list1.selected_positions(); }
 
   TempFolder work;
   ScriptedDesktop desktop;
