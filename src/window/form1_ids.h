@@ -1,5 +1,6 @@
 #pragma once
 // Control and menu identifiers of Form1.
+#include <windows.h>
 
 namespace vostrel {
 

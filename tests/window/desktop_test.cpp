@@ -11,31 +11,10 @@
 #include "support/temp_folder.h"
 #include "text/wide.h"
 #include "window/desktop.h"
+#include "window_fixture.h"
 
 namespace vostrel::test {
 namespace {
-
-bool under_wine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
-
-Text environment(const wchar_t* name) {
-  wchar_t buffer[32768];
-  const DWORD n = GetEnvironmentVariableW(name, buffer, 32768);
-  return n > 0 && n < 32768 ? from_wide(buffer, n) : Text();
-}
-
-// Wine's trash: $XDG_DATA_HOME/Trash, else Trash under the home's .local\share.
-Text wine_trash_folder() {
-  Text data = environment(L"XDG_DATA_HOME");
-  if (!data.empty() && data[0] == u'/') {
-    for (char16_t& c : data) {
-      if (c == u'/') c = u'\\';
-    }
-    return u"Z:" + data + u"\\Trash";
-  }
-  Text home = environment(L"WINEHOMEDIR");  // "\??\Z:\..."
-  if (home.substr(0, 4) == u"\\??\\") home.erase(0, 4);
-  return home.empty() ? Text() : home + u"\\.local\\share\\Trash";
-}
 
 class RealDesktop : public ::testing::Test {
  protected:
@@ -58,13 +37,9 @@ class RealDesktop : public ::testing::Test {
 
 TEST_F(RealDesktop, RecyclingMovesTheFolderIntoTheRecycleBin) {
   if (!under_wine()) GTEST_SKIP() << "would fill the recycle bin of a real desktop";
+  // Without the trash folder Wine would ask, with FOF_WANTNUKEWARNING, before deleting for good.
   const Text trash = wine_trash_folder();
   ASSERT_FALSE(trash.empty());
-  // Without the trash folder Wine would ask, with FOF_WANTNUKEWARNING, before deleting for good.
-  for (size_t at = trash.find(u'\\', 3); at != Text::npos; at = trash.find(u'\\', at + 1)) {
-    CreateDirectoryW(wide(trash.substr(0, at)), nullptr);
-  }
-  for (const Text& sub : {Text(), Text(u"\\files"), Text(u"\\info")}) CreateDirectoryW(wide(trash + sub), nullptr);
   ASSERT_TRUE(path_exists(trash + u"\\info"));
   const Text folder = make_recording();
   const Text sibling = work.make_folder(u"12-03-06-10-43-00-Beside");

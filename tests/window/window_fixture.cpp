@@ -156,6 +156,44 @@ std::vector<Text> WindowTest::lines() const {
   return all;
 }
 
+namespace {
+
+bool under_wine_() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+Text environment(const wchar_t* name) {
+  wchar_t buffer[32768];
+  const DWORD n = GetEnvironmentVariableW(name, buffer, 32768);
+  return n > 0 && n < 32768 ? from_wide(buffer, n) : Text();
+}
+
+// Wine's trash: $XDG_DATA_HOME/Trash, else Trash under the home's .local\share.
+Text wine_trash_folder_path() {
+  Text data = environment(L"XDG_DATA_HOME");
+  if (!data.empty() && data[0] == u'/') {
+    for (char16_t& c : data) {
+      if (c == u'/') c = u'\\';
+    }
+    return u"Z:" + data + u"\\Trash";
+  }
+  Text home = environment(L"WINEHOMEDIR");  // "\??\Z:\..."
+  if (home.substr(0, 4) == u"\\??\\") home.erase(0, 4);
+  return home.empty() ? Text() : home + u"\\.local\\share\\Trash";
+}
+
+}  // namespace
+
+bool under_wine() { return under_wine_(); }
+
+Text wine_trash_folder() {
+  const Text trash = wine_trash_folder_path();
+  if (trash.empty()) return trash;
+  for (size_t at = trash.find(u'\\', 3); at != Text::npos; at = trash.find(u'\\', at + 1)) {
+    CreateDirectoryW(wide(trash.substr(0, at)), nullptr);
+  }
+  for (const Text& sub : {Text(), Text(u"\\files"), Text(u"\\info")}) CreateDirectoryW(wide(trash + sub), nullptr);
+  return trash;
+}
+
 Text text_of(const char* ascii) { return Text(ascii, ascii + std::char_traits<char>::length(ascii)); }
 
 }  // namespace vostrel::test

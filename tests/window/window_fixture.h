@@ -118,4 +118,9 @@ class WindowTest : public ::testing::Test {
 
 Text text_of(const char* ascii);
 
+bool under_wine();
+// Wine's trash folder, where its recycle bin moves folders; created here,
+// since without it Wine asks before deleting for good.
+Text wine_trash_folder();
+
 }  // namespace vostrel::test

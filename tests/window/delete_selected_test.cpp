@@ -1,0 +1,294 @@
+// Deleting the selected recordings: what is left out and why, the one
+// confirmation, each recording checked again and deleted as the single
+// delete does, Escape, the summary, and what the list, the history and the
+// cache keep afterwards.
+#include <chrono>
+
+#include "catalogue/recording_folder.h"
+#include "text/codepage.h"
+#include "text/wide.h"
+#include "window/form1_ids.h"
+#include "window_fixture.h"
+
+namespace vostrel::test {
+namespace {
+
+Text name_of(char letter) { return u"12-03-0" + Text(1, static_cast<char16_t>(u'1' + (letter - 'A') % 9)) + u"-10-00-00-" + Text(1, static_cast<char16_t>(letter)); }
+
+class DeleteSelected : public WindowTest {
+ protected:
+  // Recordings A, B, ... in folder order (vostrela): a line's position is its
+  // folder index. Each has a 1 GiB video and its chapter pictures.
+  Form1& start_with(const std::string& letters, const Text& settings = u"ゴミ箱=0\r\n",
+                    const std::string& protect = "") {
+    for (size_t i = 0; i < letters.size(); ++i) {
+      const Text name = name_of(letters[i]);
+      const Text value = i < protect.size() && protect[i] != '0' ? (protect[i] == 'R' ? u"65535" : u"1") : u"0";
+      add_recording({name, u"T" + Text(1, static_cast<char16_t>(letters[i])), u"", value});
+      write_video(name, 1ull << 30);
+      work.write(u"rec\\" + name + u"\\ChpBmp0000\\0000.bmp", "picture");
+    }
+    write_settings(settings);
+    return start(vostrela_config());
+  }
+  Text folder(char letter) const { return record_folder() + u"\\" + name_of(letter); }
+  bool exists(char letter) const { return path_exists(folder(letter)); }
+  void select(std::initializer_list<int> positions) {
+    form().list1.select_all(false);
+    for (int p : positions) form().list1.set_selected(p, true);
+  }
+  std::string titles() const {
+    std::string all;
+    for (const Text& line : lines()) all += static_cast<char>(line[1]);
+    return all;
+  }
+};
+
+TEST_F(DeleteSelected, AMixedSelection) {
+  // A deletable, B protected, C still recording, D with a foreign subfolder,
+  // E deletable but its video held open by a player, F deletable, G with a
+  // linked ChpBmp0000, H not selected.
+  Form1& f = start_with("ABCDEFGH", u"ゴミ箱=0\r\n", "01R");
+  work.make_folder(u"rec\\" + name_of('D') + u"\\編集");
+  work.make_folder(u"elsewhere");
+  work.write(u"elsewhere\\keep.txt", "the user's");
+  delete_folder_for_good(folder('G') + u"\\ChpBmp0000");
+  ASSERT_TRUE(make_link(folder('G') + u"\\ChpBmp0000", work / u"elsewhere"));
+  const Text held_path = folder('E') + u"\\" + name_of('E') + u".mpg";
+  const HANDLE held = CreateFileW(wide(held_path), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  select({0, 1, 2, 3, 4, 5, 6});
+  desktop.answers = {IDYES};
+  f.delete_selected_command();
+  CloseHandle(held);
+
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  EXPECT_EQ(desktop.shown[0].flags, UINT(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
+  EXPECT_EQ(desktop.shown[0].text,
+            u"選択した 3 件の録画 (3.0 GB) を完全に削除します。元に戻せません。\r"
+            u"TA" + Text(18, u' ') + u"12/03/01 10:00 \rTE" + Text(18, u' ') + u"12/03/05 10:00 \r"
+            u"TF" + Text(18, u' ') + u"12/03/06 10:00 \r"
+            u"プロテクト 1 件・録画中 1 件・ChpBmp0000以外のフォルダ 2 件は削除しません。");
+  EXPECT_EQ(desktop.shown[1].flags, UINT(MB_OK | MB_ICONWARNING));
+  const Text summary = desktop.shown[1].text;
+  EXPECT_EQ(summary.substr(0, summary.find(u"\r" + name_of('B'))), u"削除 2 件\r残した 4 件\r失敗 1 件");
+  EXPECT_NE(summary.find(name_of('B') + u": プロテクト"), Text::npos);
+  EXPECT_NE(summary.find(name_of('C') + u": 録画中"), Text::npos);
+  EXPECT_NE(summary.find(name_of('D') + u": ChpBmp0000以外のフォルダ"), Text::npos);
+  EXPECT_NE(summary.find(name_of('G') + u": ChpBmp0000以外のフォルダ"), Text::npos);
+  // The file that stopped it, and the system's word for why.
+  EXPECT_NE(summary.find(name_of('E') + u": 削除できません: " + held_path + u" ("), Text::npos) << to_utf8(summary);
+
+  EXPECT_FALSE(exists('A'));
+  EXPECT_FALSE(exists('F'));
+  for (char kept : std::string("BCDEGH")) EXPECT_TRUE(exists(kept)) << kept;
+  EXPECT_EQ(work.read(u"elsewhere\\keep.txt"), "the user's");
+  EXPECT_EQ(titles(), "BCDEGH");
+  // The line at the first deleted position is current and alone selected.
+  EXPECT_EQ(f.list1.current(), 0);
+  EXPECT_EQ(selected_positions(), std::vector<int>{0});
+  EXPECT_EQ(f.selected_index, 0);
+  EXPECT_EQ(f.text1.text(), u"TB");
+  EXPECT_TRUE(f.controls_enabled());
+}
+
+TEST_F(DeleteSelected, AProtectionSetSinceTheCacheLineWasMadeIsHonoured) {
+  Form1& f = start_with("AB");
+  f.close_window();  // the cache file says "off" for both
+  add_recording({name_of('B'), u"TB", u"", u"1"});
+  Form1& again = start(vostrela_config());
+  ASSERT_EQ(again.list1.line(1).substr(again.list1.line(1).size() - 3), u"off");
+  select({0, 1});
+  desktop.answers = {IDYES};
+  again.delete_selected_command();
+  EXPECT_FALSE(exists('A'));
+  EXPECT_TRUE(exists('B'));
+  EXPECT_NE(desktop.shown[0].text.find(u"プロテクト 1 件は削除しません。"), Text::npos);
+  (void)f;
+}
+
+TEST_F(DeleteSelected, TheRightLinesGoWhenPositionsShift) {
+  Form1& f = start_with("ABCDEFG");
+  f.list1.set_current(6);
+  f.add_history();
+  f.list1.set_current(3);
+  f.add_history();  // D's entry goes with it; G's stays
+  select({1, 3, 5});
+  desktop.answers = {IDYES};
+  f.delete_selected_command();
+  EXPECT_EQ(titles(), "ACEG");
+  for (char gone : std::string("BDF")) EXPECT_FALSE(exists(gone)) << gone;
+  EXPECT_EQ(f.list4.size(), 1u);
+  EXPECT_EQ(f.list4[0].substr(0, 2), u"TG");
+  EXPECT_EQ(f.list1.current(), 1);  // C moved up into B's place
+  EXPECT_EQ(f.text1.text(), u"TC");
+  // The state file was saved, and the cache file written on close lacks the three.
+  EXPECT_EQ(work.read(u"vostrel.ini2").find("TD"), std::string::npos);
+  f.close_window();
+  const std::string cache = work.read(u"vostrel.tmp");
+  for (char gone : std::string("BDF")) EXPECT_EQ(cache.find(to_utf8(name_of(gone))), std::string::npos) << gone;
+  for (char kept : std::string("ACEG")) EXPECT_NE(cache.find(to_utf8(name_of(kept))), std::string::npos) << kept;
+}
+
+TEST_F(DeleteSelected, AnswersAndModes) {
+  const struct {
+    const char* name;
+    const char16_t* settings;
+    int answer;
+    ScriptedDesktop::Recycle recycle;
+    const char16_t* summary;  // empty: no summary
+    bool a_gone;
+  } cases[] = {
+      {"no changes nothing", u"ゴミ箱=0\r\n", IDNO, ScriptedDesktop::Recycle::moves, u"", false},
+      {"closing the box changes nothing", u"ゴミ箱=0\r\n", 0, ScriptedDesktop::Recycle::moves, u"", false},
+      {"for good", u"ゴミ箱=0\r\n", IDYES, ScriptedDesktop::Recycle::moves, u"削除 2 件", true},
+      {"to the recycle bin", u"ゴミ箱=1\r\n", IDYES, ScriptedDesktop::Recycle::moves, u"ゴミ箱へ移動 2 件", true},
+      {"the shell fails", u"ゴミ箱=1\r\n", IDYES, ScriptedDesktop::Recycle::fails,
+       u"ゴミ箱へ移動 0 件\r失敗 2 件", false},
+      {"the shell claims it but the folders stay", u"ゴミ箱=1\r\n", IDYES,
+       ScriptedDesktop::Recycle::claims_but_keeps, u"ゴミ箱へ移動 0 件\r失敗 2 件", false},
+      {"the shell's own question answered No", u"ゴミ箱=1\r\n", IDYES,
+       ScriptedDesktop::Recycle::warning_answered_no, u"ゴミ箱へ移動 0 件\r残した 2 件", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete_folder_for_good(record_folder());
+    work.make_folder(u"rec");
+    DeleteFileW(wide(work / u"vostrel.tmp"));
+    desktop = ScriptedDesktop();
+    Form1& f = start_with("ABC", c.settings);
+    desktop.recycle = c.recycle;
+    select({0, 2});
+    desktop.answers = {c.answer};
+    f.delete_selected_command();
+    ASSERT_GE(desktop.shown.size(), 1u);
+    const bool recycle = Text(c.settings) == u"ゴミ箱=1\r\n";
+    const Text first_line =
+        Text(u"選択した 2 件の録画 (2.0 GB) を") + (recycle ? u"ゴミ箱へ移動します。" : u"完全に削除します。元に戻せません。");
+    EXPECT_EQ(desktop.shown[0].text.substr(0, first_line.size()), first_line);
+    if (Text(c.summary).empty()) {
+      EXPECT_EQ(desktop.shown.size(), 1u);
+      EXPECT_EQ(selected_positions(), (std::vector<int>{0, 2}));
+    } else {
+      ASSERT_EQ(desktop.shown.size(), 2u);
+      EXPECT_EQ(desktop.shown[1].text.substr(0, Text(c.summary).size()), c.summary);
+    }
+    EXPECT_EQ(exists('A'), !c.a_gone);
+    EXPECT_EQ(exists('C'), !c.a_gone);
+    EXPECT_TRUE(exists('B'));
+    EXPECT_EQ(titles(), c.a_gone ? "B" : "ABC");
+    EXPECT_TRUE(f.controls_enabled());
+    end_form();
+  }
+}
+
+TEST_F(DeleteSelected, NothingToDeleteAndNetworkFolders) {
+  Form1& f = start_with("AB", u"ゴミ箱=0\r\n", "1R");
+  select({0, 1});
+  f.delete_selected_command();
+  ASSERT_EQ(desktop.shown.size(), 1u);
+  EXPECT_EQ(desktop.shown[0].text,
+            u"選択した録画に、削除できるものはありません。\rプロテクト 1 件・録画中 1 件は削除しません。");
+  EXPECT_EQ(desktop.shown[0].flags, UINT(MB_OK | MB_ICONINFORMATION));
+  EXPECT_TRUE(exists('A'));
+  EXPECT_TRUE(f.controls_enabled());
+
+  // A network record folder is refused first, as the single delete refuses it, also with no current line.
+  end_form();
+  desktop = ScriptedDesktop();
+  work.write(u"vostrel.ini", encode_cp932(u"Dir=\\\\?\\" + record_folder() + u"\r\n列長20\r\n"));
+  Form1& network = start(vostrela_config());
+  network.list1.select_all(true);
+  network.delete_selected_command();
+  network.list1.set_current(-1);
+  network.delete_command();
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  for (const ShownMessage& m : desktop.shown) EXPECT_EQ(m.text, u"NetWorkドライブの「削除」はサポートしていません");
+  EXPECT_TRUE(exists('A'));
+}
+
+TEST_F(DeleteSelected, EscapeStopsAfterTheRecordingInHand) {
+  Form1& f = start_with("ABCD");
+  select({0, 1, 2, 3});
+  // Every look at the clock is a turn of the event loop: the Escape posted
+  // while the confirmation is up arrives after the first deletion.
+  auto now = std::chrono::steady_clock::now();
+  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  desktop.answers = {IDYES};
+  desktop.while_shown = [&] {
+    desktop.while_shown = nullptr;
+    PostMessageW(f.list1.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+  };
+  f.delete_selected_command();
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  EXPECT_EQ(desktop.shown[1].text, u"削除 1 件\r未処理 3 件");
+  EXPECT_FALSE(exists('A'));
+  EXPECT_TRUE(exists('B'));
+  EXPECT_EQ(titles(), "BCD");
+}
+
+TEST_F(DeleteSelected, CtrlDelAndThePopUpItemRunIt) {
+  Form1& f = start_with("AB");
+  select({1});
+  desktop.answers = {IDYES};
+  press_key(f.list1.hwnd(), VK_DELETE, false, true);
+  EXPECT_FALSE(exists('B'));
+  EXPECT_TRUE(exists('A'));
+  f.set_controls_enabled(false);
+  select({0});
+  press_key(f.list1.hwnd(), VK_DELETE, false, true);
+  EXPECT_TRUE(exists('A'));  // ignored while the controls are disabled
+  f.set_controls_enabled(true);
+  desktop.answers = {IDYES};
+  f.run_menu_command(kMnuDeleteSelected);
+  EXPECT_FALSE(exists('A'));
+}
+
+// The real shell under Wine: two recordings into the trash, two deleted for good.
+class BatchWithTheRealDesktop : public WindowsDesktop {
+ public:
+  int message_box(HWND, const Text& text, const Text&, UINT) override {
+    shown.push_back(text);
+    return IDYES;
+  }
+  std::vector<Text> shown;
+};
+
+TEST_F(DeleteSelected, TheRealDesktopRecyclesAndDeletes) {
+  if (!under_wine()) GTEST_SKIP() << "would fill the recycle bin of a real desktop";
+  const Text trash = wine_trash_folder();
+  ASSERT_FALSE(trash.empty());
+
+  for (const Text& settings : {Text(u"ゴミ箱=1\r\n"), Text(u"ゴミ箱=0\r\n")}) {
+    SCOPED_TRACE(to_utf8(settings));
+    delete_folder_for_good(record_folder());
+    work.make_folder(u"rec");
+    for (char letter : std::string("ABC")) {
+      add_recording({name_of(letter), u"T" + Text(1, static_cast<char16_t>(letter)), u"", u"0"});
+      write_video(name_of(letter), 1ull << 30);
+    }
+    write_settings(settings);
+    BatchWithTheRealDesktop real;
+    auto form = std::make_unique<Form1>(vostrela_config(), real);
+    Form1& f = start_form(std::move(form));
+    select({0, 2});
+    f.delete_selected_command();
+    ASSERT_EQ(real.shown.size(), 2u);
+    EXPECT_EQ(real.shown[1], settings == u"ゴミ箱=1\r\n" ? u"ゴミ箱へ移動 2 件" : u"削除 2 件");
+    EXPECT_FALSE(exists('A'));
+    EXPECT_FALSE(exists('C'));
+    EXPECT_TRUE(exists('B'));
+    EXPECT_EQ(titles(), "B");
+    end_form();
+    if (settings == u"ゴミ箱=1\r\n") {
+      for (char letter : std::string("AC")) {
+        EXPECT_TRUE(path_exists(trash + u"\\files\\" + name_of(letter))) << letter;
+        delete_folder_for_good(trash + u"\\files\\" + name_of(letter));
+        DeleteFileW(wide(trash + u"\\info\\" + name_of(letter) + u".trashinfo"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vostrel::test
