@@ -121,8 +121,7 @@ void Form1::find_select_all() {
     find_bar.set_result(Text(kNotFound));
     return;
   }
-  list1.select_all(false);
-  for (const int position : found) list1.set_selected(position, true);
+  list1.select_only(found);
   list1.set_current(found.front());
   find_bar.set_result(group_thousands(static_cast<int64_t>(found.size())) + u" 件");
 }

@@ -94,6 +94,25 @@ void ListBox::select_all(bool selected) {
   selection_changed();
 }
 
+void ListBox::select_only(const std::vector<int>& positions) {
+  if (selection_ == Selection::single) {
+    if (!positions.empty()) set_selected(positions.front(), true);
+    return;
+  }
+  set_redraw(false);
+  SendMessageW(hwnd_, LB_SETSEL, FALSE, static_cast<LPARAM>(-1));
+  for (size_t i = 0; i < positions.size();) {
+    size_t j = i;
+    while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1) ++j;
+    SendMessageW(hwnd_, LB_SELITEMRANGEEX, static_cast<WPARAM>(positions[i]), static_cast<LPARAM>(positions[j]));
+    i = j + 1;
+  }
+  set_redraw(true);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  keep_caret_on_current();
+  selection_changed();
+}
+
 int ListBox::selected_count() const {
   if (selection_ == Selection::single) return current() >= 0 ? 1 : 0;
   const LRESULT n = SendMessageW(hwnd_, LB_GETSELCOUNT, 0, 0);

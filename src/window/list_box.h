@@ -43,6 +43,9 @@ class ListBox : public Control {
   void set_selected(int index, bool selected);
   // Every line selected or none; the current line stays.
   void select_all(bool selected);
+  // Exactly these lines selected (ascending positions), in runs: line by
+  // line, Wine's list box repaints every line as it is selected.
+  void select_only(const std::vector<int>& positions);
   int selected_count() const;
   // The selected positions, in list order.
   std::vector<int> selected_positions() const;
