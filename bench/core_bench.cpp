@@ -1,6 +1,7 @@
 // Core operations of the scan: display width, truncation, building a
 // recording line from a metadata text, the cache lookup in a cache of 10,000
-// lines, found and not found, and the drop of many lines of one folder.
+// lines, found and not found, the drop of many lines of one folder, and
+// find over the lines of 10,000 recordings against a plain search.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include "catalogue/cache_list.h"
 #include "catalogue/display_width.h"
 #include "catalogue/folder_list.h"
+#include "catalogue/recording_find.h"
 #include "catalogue/recording_line.h"
+#include "text/find_fold.h"
 #include "text/lines.h"
 #include "tools/random_recordings.h"
 #include "tools/tool_paths.h"
@@ -136,6 +139,57 @@ void cache_drop_of_one_folders_lines(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(cache_drop_of_one_folders_lines)->RangeMultiplier(4)->Range(1024, 65536)->Complexity();
+
+
+// The recording lines of 10,000 generated recordings, title width 40.
+const std::vector<Text>& ten_thousand_lines() {
+  static const std::vector<Text> lines = [] {
+    std::vector<Text> all;
+    tools::RandomRecordings recordings(1);
+    for (int i = 0; i < kFolders; ++i) {
+      const tools::Recording r = recordings.next(i + 1 == kFolders);
+      const Text text = join_lines(tools::metadata_file_text(*r.metadata, r.folder_name, tools::LineEnd::cr_lf));
+      all.push_back(recording_line(build_recording_text(r.folder_name, text, 40), i));
+    }
+    return all;
+  }();
+  return lines;
+}
+
+// A keystroke in the find field: the needle folded, every folded line
+// searched (no line holds it, so none is skipped).
+void find_keystroke_over_10000_folded_lines(benchmark::State& state) {
+  FoldedLines lines;
+  for (const Text& line : ten_thousand_lines()) lines.add(line);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(find_line(lines, nullptr, fold_for_find(u"ｸﾛｰｽﾞｱｯﾌﾟ現代X"), 0, FindDirection::forward, true));
+  }
+}
+BENCHMARK(find_keystroke_over_10000_folded_lines)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same lines searched for the same text, unfolded.
+void plain_search_over_10000_lines(benchmark::State& state) {
+  const std::vector<Text>& lines = ten_thousand_lines();
+  const Text needle = u"クローズアップ現代X";
+  for (auto _ : state) {
+    int found = -1;
+    for (size_t i = 0; i < lines.size() && found < 0; ++i) {
+      if (title_and_date_part(lines[i]).find(needle) != TextView::npos) found = static_cast<int>(i);
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(plain_search_over_10000_lines)->Unit(benchmark::kMicrosecond);
+
+// The first keystroke after the list changed: every line folded anew.
+void fold_10000_lines(benchmark::State& state) {
+  for (auto _ : state) {
+    FoldedLines lines;
+    for (const Text& line : ten_thousand_lines()) lines.add(line);
+    benchmark::DoNotOptimize(lines.count());
+  }
+}
+BENCHMARK(fold_10000_lines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vostrel
