@@ -165,7 +165,7 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
       const long long days = static_cast<long long>((now - *started) / (24 * 60 * 60));
       add(FindingKind::stuck_recording, u"still marked as recording (protect " + decimal(static_cast<unsigned>(value)) +
                                             u") since " + *start + u", " + decimal(static_cast<unsigned long long>(days)) +
-                                            u" days ago");
+                                            (days == 1 ? u" day ago" : u" days ago"));
     }
   }
 
