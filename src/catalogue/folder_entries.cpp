@@ -31,6 +31,14 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) 
   bool ok = true;
   while (const dirent* e = ::readdir(dir)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    // The entry's type mostly comes with its name: a stat only where the
+    // file system leaves it unknown (a folder of chapter pictures would
+    // otherwise cost one per picture).
+    if (e->d_type != DT_UNKNOWN) {
+      const EntryKind kind = e->d_type == DT_LNK ? EntryKind::link : e->d_type == DT_DIR ? EntryKind::folder : EntryKind::file;
+      entries.push_back({from_utf8(e->d_name), kind});
+      continue;
+    }
     struct stat st {};
     if (::fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
       ok = false;
