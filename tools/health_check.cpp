@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "catalogue/folder_entries.h"
 #include "catalogue/metadata.h"
@@ -41,21 +42,25 @@ const char16_t* element_label(Element element) {
 
 // What the edit command would refuse: it decodes the bytes exactly and
 // replaces the title, supplement and protect values in turn, each searched
-// in the previous result.
-std::optional<Text> edit_refusal(std::string_view bytes) {
-  const StrictDecode decoded = decode_cp932_strict(bytes);
-  if (!decoded.text) {
-    return u"byte " + decimal(decoded.bad_offset) + u" of the file does not decode in code page 932";
+// in the previous result. `text` is the bytes' lenient decoding with the
+// lines joined; it holds U+FFFD exactly where the bytes do not decode.
+std::optional<Text> edit_refusal(std::string_view bytes, TextView text) {
+  if (text.find(u'\uFFFD') != TextView::npos) {
+    return u"byte " + decimal(decode_cp932_strict(bytes).bad_offset) + u" of the file does not decode in code page 932";
   }
-  Text text = join_lines(*decoded.text);
+  Text replaced;
   for (const Element element : {Element::title, Element::supplement, Element::protect}) {
     const ElementValue value = element_value(text, element);
-    ReplacedText replaced = replace_element(text, element, value.value);
-    if (replaced.lookup == Lookup::absent) return u"no " + Text(element_label(element)) + u" element";
-    if (replaced.lookup == Lookup::failure) {
+    // Putting a found value back gives the same text: only a broken element,
+    // whose markers overlap, changes what the next one is searched in.
+    if (value.lookup == Lookup::present) continue;
+    ReplacedText result = replace_element(text, element, value.value);
+    if (result.lookup == Lookup::absent) return u"no " + Text(element_label(element)) + u" element";
+    if (result.lookup == Lookup::failure) {
       return u"a marker of the " + Text(element_label(element)) + u" element begins beyond position 32767";
     }
-    text = std::move(replaced.text);
+    replaced = std::move(result.text);
+    text = replaced;
   }
   return std::nullopt;
 }
@@ -63,7 +68,9 @@ std::optional<Text> edit_refusal(std::string_view bytes) {
 // Why the delete command would refuse the folder, from its listing: a
 // subfolder other than the chapter pictures, a link, or anything below the
 // chapter pictures but folders named ChpBmp0000 (the delete's own rule).
-std::optional<Text> delete_refusal(const Text& entry, const std::vector<FolderEntry>& entries) {
+// `chapter_entries`: those of the ChpBmp0000 inside, when already listed.
+std::optional<Text> delete_refusal(const Text& entry, const std::vector<FolderEntry>& entries,
+                                   std::optional<std::vector<FolderEntry>> chapter_entries = std::nullopt) {
   std::vector<Text> chapter_folders;
   for (const FolderEntry& e : entries) {
     if (e.kind == EntryKind::link) return u"it holds a link or junction: " + e.name;
@@ -72,11 +79,12 @@ std::optional<Text> delete_refusal(const Text& entry, const std::vector<FolderEn
     chapter_folders.push_back(entry + u"\\" + e.name);
   }
   // An explicit stack: a deep tree cannot exhaust the call stack, and
-  // links are never entered, so it cannot loop.
+  // links are never entered, so it cannot loop. Only subfolders and links
+  // count below: the pictures' names are never looked at.
   while (!chapter_folders.empty()) {
     const Text folder = std::move(chapter_folders.back());
     chapter_folders.pop_back();
-    const auto inner = read_folder_entries(folder);
+    const auto inner = chapter_entries ? std::exchange(chapter_entries, std::nullopt) : read_subfolders_and_links(folder);
     if (!inner) return folder.substr(entry.size() + 1) + u" cannot be read";
     for (const FolderEntry& e : *inner) {
       const Text relative = folder.substr(entry.size() + 1) + u"\\" + e.name;
@@ -138,16 +146,28 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   const Text metadata_name = Text(name) + u"-0.gno";
   const Text video_name = Text(name) + u".mpg";
 
-  const FileBytes file = read_file(entry + u"\\" + metadata_name, kMaxMetadataFileSize);
+  // One listing of the folder answers the metadata file, the video and the
+  // subfolders; a folder that is a link or cannot be listed is asked path by path.
+  std::optional<RecordingFolderListing> listing =
+      list_recording_folder(entry, metadata_name, video_name, kMaxMetadataFileSize);
+  FileBytes file;
+  std::optional<unsigned long long> video;
+  if (listing) {
+    file = std::move(listing->metadata);
+    video = listing->video_bytes;
+  } else {
+    file = read_file(entry + u"\\" + metadata_name, kMaxMetadataFileSize);
+    video = file_size(entry + u"\\" + video_name);
+  }
+
   Text metadata_text;
   if (!file.ok()) {
     add(FindingKind::no_metadata, missing_metadata_reason(metadata_name, file.status));
   } else {
     metadata_text = join_lines(decode_cp932(file.bytes));
-    if (auto refusal = edit_refusal(file.bytes)) add(FindingKind::bad_metadata, std::move(*refusal));
+    if (auto refusal = edit_refusal(file.bytes, metadata_text)) add(FindingKind::bad_metadata, std::move(*refusal));
   }
 
-  const auto video = file_size(entry + u"\\" + video_name);
   if (!video) {
     add(FindingKind::no_video, u"no file " + video_name);
   } else if (*video == 0) {
@@ -159,9 +179,10 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   if (file.ok()) {
     const ElementValue protect = element_value(metadata_text, Element::protect);
     const int32_t value = protect.lookup == Lookup::present ? protect_value(protect.value) : 0;
-    const auto start = start_text(name, metadata_text);
+    // Only then the start: local time costs a look at the time zone each time.
+    const auto start = value > 65530 ? start_text(name, metadata_text) : std::nullopt;
     const auto started = start ? local_time(*start) : std::nullopt;
-    if (value > 65530 && started && now - *started > kStuckAfterSeconds) {
+    if (started && now - *started > kStuckAfterSeconds) {
       const long long days = static_cast<long long>((now - *started) / (24 * 60 * 60));
       add(FindingKind::stuck_recording, u"still marked as recording (protect " + decimal(static_cast<unsigned>(value)) +
                                             u") since " + *start + u", " + decimal(static_cast<unsigned long long>(days)) +
@@ -169,13 +190,17 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
     }
   }
 
-  if (entry_kind(entry) == EntryKind::link) {
-    add(FindingKind::undeletable, u"the folder is itself a link or junction");
+  std::optional<Text> refusal;
+  if (listing) {
+    refusal = delete_refusal(entry, listing->subfolders_and_links, std::move(listing->chapter_subfolders_and_links));
+  } else if (entry_kind(entry) == EntryKind::link) {
+    refusal = u"the folder is itself a link or junction";
   } else if (const auto entries = read_folder_entries(entry); !entries) {
-    add(FindingKind::undeletable, u"the folder cannot be read");
-  } else if (auto refusal = delete_refusal(entry, *entries)) {
-    add(FindingKind::undeletable, std::move(*refusal));
+    refusal = u"the folder cannot be read";
+  } else {
+    refusal = delete_refusal(entry, *entries);
   }
+  if (refusal) add(FindingKind::undeletable, std::move(*refusal));
 
   if (file.ok()) {
     const ElementValue title = element_value(metadata_text, Element::title);
