@@ -10,6 +10,12 @@
 # baseline; a ratio is the median of the rounds' ratios. The same runs give
 # the peak memory, against the size of the lines printed.
 #
+# The same folders give the record folder's check (--check, beside the cold
+# scan: target 1.5) and the full records (--format json and csv, beside the
+# cold scan: target 1.3 for JSON), with their peak memory against the size
+# of what they print. The recordings have a chapter picture for every three
+# minutes, as a recorder leaves them, since the check lists ChpBmp0000.
+#
 #   bench/scan_bench.sh [BUILD_DIR] [ROUNDS]   (default: build/bench, which bench/run builds; 21 rounds)
 #
 # Results (CSV of every run) go to $VOSTREL_BENCH_RESULTS, default build/bench-results.
@@ -34,7 +40,7 @@ commands=()
 for n in "${sizes[@]}" 1; do
   d=$work/$n
   echo "== generating $n recordings" >&2
-  "$make_recordings" --seed 1 --settings "$d/cold" "$d/rec" "$n" >/dev/null
+  "$make_recordings" --seed 1 --chapters --settings "$d/cold" "$d/rec" "$n" >/dev/null
   for kind in warm miss; do
     mkdir -p "$d/$kind"
     cp "$d/cold/vostrel.ini" "$d/$kind/"
@@ -44,11 +50,18 @@ for n in "${sizes[@]}" 1; do
   LC_ALL=C sed 's/\\rec\\/\\rex\\/' "$d/warm/vostrel.tmp" > "$d/miss/vostrel.tmp"
   find "$d/rec" -name '*-0.gno' -print0 > "$d/metadata-files"
   (cd "$d/cold" && "$list") | wc -c > "$d/printed-bytes"
+  (cd "$d/cold" && "$list" --format json) | wc -c > "$d/json-bytes"
+  (cd "$d/cold" && "$list" --format csv) | wc -c > "$d/csv-bytes"
 
   commands+=("cold-$n=cd '$d/cold' && '$list' > /dev/null"
              "warm-$n=cd '$d/warm' && '$list' > /dev/null"
-             "all-miss-$n=cd '$d/miss' && '$list' > /dev/null")
+             "all-miss-$n=cd '$d/miss' && '$list' > /dev/null"
+             "json-$n=cd '$d/cold' && '$list' --format json > /dev/null"
+             "csv-$n=cd '$d/cold' && '$list' --format csv > /dev/null")
   [ "$n" = 1 ] && continue
+  # The check's exit status is 3 when it finds something, as it does here
+  # (the generated set has empty videos and a recording in progress).
+  commands+=("check-$n=cd '$d/cold' && { '$list' --check > /dev/null || [ \$? -eq 3 ]; }")
   commands+=("read-$n=xargs -0 -a '$d/metadata-files' cat > /dev/null"
              "list+cache-$n=ls -f '$d/rec' > /dev/null; cat '$d/warm/vostrel.tmp' > /dev/null")
 done
@@ -90,6 +103,11 @@ for n in "${sizes[@]}"; do
   verdict "warm / list+cache ($n)" "$(paired_ratio "warm-$n" "list+cache-$n")" 2
 done
 verdict "all-miss (10000) / all-miss (5000)" "$(paired_ratio all-miss-10000 all-miss-5000)" 2.2
+for n in "${sizes[@]}"; do
+  verdict "check / cold ($n)" "$(paired_ratio "check-$n" "cold-$n")" 1.5
+  verdict "json / cold ($n)" "$(paired_ratio "json-$n" "cold-$n")" 1.3
+  verdict "csv / cold ($n)" "$(paired_ratio "csv-$n" "cold-$n")" 1.3
+done
 
 echo
 printed_kib=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/10000/printed-bytes")
@@ -99,4 +117,11 @@ for kind in cold warm all-miss; do
   base=$(median "$kind-1" 4)
   verdict "$kind (peak $peak KiB, base $base KiB)" \
     "$(awk -v p="$peak" -v b="$base" -v l="$printed_kib" 'BEGIN { print (p - b) / l }')" 4
+done
+for format in json csv; do
+  out_kib=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/10000/$format-bytes")
+  peak=$(median "$format-10000" 4)
+  base=$(median "$format-1" 4)
+  verdict "--format $format (peak $peak KiB, base $base KiB, output $out_kib KiB)" \
+    "$(awk -v p="$peak" -v b="$base" -v l="$out_kib" 'BEGIN { print (p - b) / l }')" 4
 done

@@ -6,7 +6,7 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz harnesses.
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
           fonts-ipafont-gothic fonts-wine googletest libgtest-dev libbenchmark-dev
-          hyperfine time locales x11-apps x11-utils imagemagick procps clang libclang-rt-dev)
+          hyperfine time locales nlohmann-json3-dev x11-apps x11-utils imagemagick procps clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -68,11 +68,14 @@ std::vector<Recording> demo_recordings() {
   Recording cut = recording(u"24-06-01-08-00-00-0-日テレ", u"ｽｯｷﾘ", u"0");
   cut.cut_before_protect = true;
   set.push_back(std::move(cut));
-  set.push_back({u"24-11-02-21-00-00-0-NHK総合", std::nullopt});
+  // A folder that mAgicTV left with neither metadata file nor video.
+  Recording empty_folder{u"24-11-02-21-00-00-0-NHK総合", std::nullopt};
+  empty_folder.video = false;
+  set.push_back(std::move(empty_folder));
   set.push_back(recording(u"24-11-03-20-00-00-1-WOWOWプライム", u"映画「七人の侍」", u"65535"));
   // Video sizes as a recorder leaves them, in MiB: an hour is about 2.4 GB,
   // the film still being recorded has reached 6.8 GB, and the recording cut
-  // short by a crash left an empty video.
+  // short by a crash left an empty video. Folder 12 has no video at all.
   const uint64_t mebibytes[] = {2410, 1205, 1530, 2890, 1740, 3120, 610, 1450, 4780, 2980, 9860, 0, 2330, 6970};
   static_assert(sizeof mebibytes / sizeof mebibytes[0] == 14);
   for (size_t i = 0; i < set.size() && i < std::size(mebibytes); ++i) set[i].video_bytes = mebibytes[i] << 20;

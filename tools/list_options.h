@@ -1,5 +1,6 @@
 #pragma once
 // The command line of vostrel-list.
+#include <ctime>
 #include <optional>
 
 #include "text/text.h"
@@ -14,6 +15,12 @@ struct ListOptions {
   // file's full title or supplement holds it.
   std::optional<Text> find;
   bool find_in_body = false;
+  // Full records instead of recording lines (or the check's findings as JSON).
+  enum class Format { lines, json, csv };
+  Format format = Format::lines;
+  bool check = false;        // the record folder's health check
+  bool prune_cache = false;  // the check, then its stale and bad cache lines cut out of vostrel.tmp
+  std::optional<std::time_t> now;  // the check's "now", for tests; else the clock
 };
 
 extern const char* const kListUsage;

@@ -75,6 +75,17 @@ bool LineOutput::finish() {
   return !failed_;
 }
 
+void BlockOutput::add(std::string_view bytes) {
+  held_ += bytes;
+  if (held_.size() >= kBlock) finish();
+}
+
+bool BlockOutput::finish() {
+  if (!held_.empty() && !failed_ && !sink_(held_)) failed_ = true;
+  held_.clear();
+  return !failed_;
+}
+
 std::string message_bytes(TextView message, bool cp932) {
   const TextView end = cp932 ? u"\r\n" : u"\n";
   Text text;

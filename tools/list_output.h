@@ -34,6 +34,20 @@ class LineOutput {
   Text cp932_text_;
 };
 
+// Bytes written in blocks as they come, for output that is built elsewhere.
+class BlockOutput {
+ public:
+  explicit BlockOutput(LineOutput::Sink sink) : sink_(std::move(sink)) {}
+  void add(std::string_view bytes);
+  // Writes what is still held. False when any write failed.
+  bool finish();
+
+ private:
+  LineOutput::Sink sink_;
+  std::string held_;
+  bool failed_ = false;
+};
+
 // A message whose lines are joined by CR, each line ended for the output.
 std::string message_bytes(TextView message, bool cp932);
 

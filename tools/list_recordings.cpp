@@ -10,7 +10,9 @@
 #include "settings/settings.h"
 #include "tools/console.h"
 #include "text/find_fold.h"
+#include "tools/check_report.h"
 #include "tools/console_scan_view.h"
+#include "tools/list_records.h"
 
 namespace vostrel::tools {
 namespace {
@@ -37,18 +39,24 @@ ConsoleScanView::LineFilter find_filter(const ListOptions& options, const Folder
 
 }  // namespace
 
+std::optional<Text> record_folder_to_list(const Settings& settings, bool cp932) {
+  if (!settings.recordfolder.empty()) return settings.recordfolder;
+  // mAgicTV's registry value; where there is no registry this always fails.
+  RegistryFolder registry = read_registry_record_folder();
+  if (!registry.ok) {
+    write_message(kRegistryErrorText, cp932);
+    return std::nullopt;
+  }
+  return std::move(registry.folder);
+}
+
 int list_recordings(const ListOptions& options) {
   const Settings settings = read_settings(Text(kSettingsFileName));
-  Text recordfolder = settings.recordfolder;
-  if (recordfolder.empty()) {
-    // mAgicTV's registry value; where there is no registry this always fails.
-    RegistryFolder registry = read_registry_record_folder();
-    if (!registry.ok) {
-      write_message(kRegistryErrorText, options.cp932);
-      return 1;
-    }
-    recordfolder = std::move(registry.folder);
-  }
+  const std::optional<Text> found = record_folder_to_list(settings, options.cp932);
+  if (!found) return 1;
+  if (options.check || options.prune_cache) return check_record_folder(options, settings, *found);
+  if (options.format != ListOptions::Format::lines) return print_records(options, settings, *found);
+  const Text& recordfolder = *found;
   FolderList folders;
   if (!recordfolder.empty()) folders.point_at(recordfolder);
   CacheList cache;

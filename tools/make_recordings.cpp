@@ -21,7 +21,7 @@ using namespace vostrel::tools;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: make-recordings [--seed S] [--settings DIR] OUTDIR N\n"
+    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters] OUTDIR N\n"
     "       make-recordings --demo [--settings DIR] OUTDIR [N]\n"
     "\n"
     "Creates the record folder OUTDIR (it must not exist or be empty) with N\n"
@@ -36,11 +36,15 @@ constexpr const char* kUsage =
     "                  list meets (N is ignored)\n"
     "  --settings DIR  also write DIR/vostrel.ini naming OUTDIR as the record\n"
     "                  folder, with folders of related files below DIR\n"
+    "  --chapters      give each recording a chapter picture for every three\n"
+    "                  minutes of its length, as a recorder leaves them, instead\n"
+    "                  of one\n"
     "  --help          print this text\n";
 
 struct Options {
   uint64_t seed = 1;
   bool demo = false;
+  bool chapters = false;
   std::optional<fs::path> settings;
   fs::path outdir;
   long long count = 0;
@@ -66,6 +70,8 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
     unsigned long long number = 0;
     if (std::strcmp(a, "--demo") == 0) {
       options.demo = true;
+    } else if (std::strcmp(a, "--chapters") == 0) {
+      options.chapters = true;
     } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc && parse_number(argv[i + 1], ~0ull, number)) {
       options.seed = number;
       ++i;
@@ -102,7 +108,9 @@ int generate(const Options& options) {
   } else {
     RandomRecordings recordings(options.seed);
     for (long long i = 0; i < options.count; ++i) {
-      write_recording(options.outdir, recordings.next(i + 1 == options.count));
+      Recording r = recordings.next(i + 1 == options.count);
+      if (options.chapters && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
+      write_recording(options.outdir, r);
     }
   }
   if (options.settings) write_demo_settings(*options.settings, options.outdir);

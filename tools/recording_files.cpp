@@ -90,11 +90,15 @@ void write_recording(const fs::path& record_folder, const Recording& r) {
     if (r.cut_before_protect) text.resize(text.find(u"<protect>"));
     write_file(folder / to_fs_path(r.folder_name + u"-0.gno"), encode_cp932(text));
   }
-  write_sparse_file(folder / to_fs_path(r.folder_name + u".mpg"), r.video_bytes);
+  if (r.video) write_sparse_file(folder / to_fs_path(r.folder_name + u".mpg"), r.video_bytes);
   const fs::path chapters = folder / "ChpBmp0000";
   fs::create_directory(chapters);
-  write_file(chapters / "0000.bmp",
-             std::string_view(reinterpret_cast<const char*>(kChapterPicture), sizeof kChapterPicture));
+  for (int i = 0; i < r.chapter_pictures; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.bmp", i);
+    write_file(chapters / name,
+               std::string_view(reinterpret_cast<const char*>(kChapterPicture), sizeof kChapterPicture));
+  }
   if (r.extra_subfolder) {
     const fs::path extra = folder / to_fs_path(u"編集データ");
     fs::create_directory(extra);

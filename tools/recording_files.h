@@ -39,7 +39,9 @@ struct Recording {
   LineEnd line_end = LineEnd::cr_lf;
   bool cut_before_protect = false;   // the file ends before its protect element, as after a crash
   bool extra_subfolder = false;      // a subfolder besides the chapter pictures
+  bool video = true;                 // false: the folder has no video file
   uint64_t video_bytes = 0;          // the video file's size; it is written sparse
+  int chapter_pictures = 1;          // pictures in ChpBmp0000
 };
 
 // "YY-MM-DD-HH-MM-SS-" followed by the tuner and channel text.

@@ -10,7 +10,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
+#include "catalogue/recording_folder.h"
+#include "text/file_at.h"
 #include "text/native_path.h"
 
 namespace vostrel {
@@ -22,7 +25,105 @@ std::optional<EntryKind> kind_of(const struct stat& st) {
   return EntryKind::file;
 }
 
+class FolderDescriptor {
+ public:
+  FolderDescriptor(const std::string& path, int flags)
+      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags)) {}
+  FolderDescriptor(int folder, const char* name)
+      : fd_(::openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW)) {}
+  ~FolderDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderDescriptor(const FolderDescriptor&) = delete;
+  FolderDescriptor& operator=(const FolderDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Calls visit(name, kind) for each entry but "." and "..". getdents64 on
+// the descriptor itself: opendir would add a stat of the folder and a buffer
+// of its own, which ten thousand recording folders pay for twice each. The
+// kind comes with the name; a stat only where the file system leaves it
+// unknown. False when the folder cannot be read to its end.
+template <class Visit>
+bool for_each_entry(int folder, Visit visit) {
+  alignas(dirent64) char buffer[32768];
+  for (;;) {
+    const ssize_t n = ::getdents64(folder, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+      at += e->d_reclen;
+      const char* name = e->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      EntryKind kind = e->d_type == DT_LNK ? EntryKind::link : e->d_type == DT_DIR ? EntryKind::folder : EntryKind::file;
+      if (e->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        kind = *kind_of(st);
+      }
+      visit(std::string_view(name), kind);
+    }
+  }
+}
+
+std::optional<std::vector<FolderEntry>> subfolders_and_links(int folder) {
+  std::vector<FolderEntry> entries;
+  const bool read = for_each_entry(folder, [&](std::string_view name, EntryKind kind) {
+    if (kind != EntryKind::file) entries.push_back({from_utf8(name), kind});
+  });
+  if (!read) return std::nullopt;
+  return entries;
+}
+
 }  // namespace
+
+std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& folder) {
+  const FolderDescriptor dir(native_path(folder), 0);
+  if (dir.get() < 0) return std::nullopt;
+  return subfolders_and_links(dir.get());
+}
+
+std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
+                                                            TextView video_name, size_t metadata_size_limit) {
+  // O_NOFOLLOW: a folder that is a link is left to the caller.
+  const FolderDescriptor dir(native_path(folder), O_NOFOLLOW);
+  if (dir.get() < 0) return std::nullopt;
+  const std::string metadata = to_utf8(metadata_name);
+  const std::string video = to_utf8(video_name);
+  RecordingFolderListing listing;
+  bool has_metadata = false;
+  bool has_video = false;
+  bool has_chapters = false;
+  const bool read = for_each_entry(dir.get(), [&](std::string_view name, EntryKind kind) {
+    // Whatever stands there under the name is opened as by its path, a
+    // link followed: the reads below decide what it is.
+    if (name == metadata) has_metadata = true;
+    else if (name == video) has_video = true;
+    if (kind == EntryKind::file) return;
+    listing.subfolders_and_links.push_back({from_utf8(name), kind});
+    if (kind == EntryKind::folder && listing.subfolders_and_links.back().name == kChapterPictureFolder) {
+      has_chapters = true;
+    }
+  });
+  if (!read) return std::nullopt;
+  if (has_chapters) {
+    const FolderDescriptor chapters(dir.get(), "ChpBmp0000");
+    if (chapters.get() >= 0) listing.chapter_subfolders_and_links = subfolders_and_links(chapters.get());
+  }
+  if (has_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
+  struct stat st {};
+  if (has_video && ::fstatat(dir.get(), video.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
+    listing.video_bytes = static_cast<unsigned long long>(st.st_size);
+  }
+  return listing;
+}
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
   DIR* dir = ::opendir(native_path(folder).c_str());
@@ -32,6 +133,14 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) 
   bool ok = true;
   while (const dirent* e = ::readdir(dir)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    // The entry's type mostly comes with its name: a stat only where the
+    // file system leaves it unknown (a folder of chapter pictures would
+    // otherwise cost one per picture).
+    if (e->d_type != DT_UNKNOWN) {
+      const EntryKind kind = e->d_type == DT_LNK ? EntryKind::link : e->d_type == DT_DIR ? EntryKind::folder : EntryKind::file;
+      entries.push_back({from_utf8(e->d_name), kind});
+      continue;
+    }
     struct stat st {};
     if (::fstatat(dir_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
       ok = false;

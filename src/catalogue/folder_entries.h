@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "text/file_io.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -20,6 +21,28 @@ struct FolderEntry {
 
 // The entries of a folder without "." and ".."; empty when it cannot be read.
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder);
+// Only the subfolders and links of a folder, in listing order: plain files
+// are passed over without their names being converted. Empty when the
+// folder cannot be read.
+std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& folder);
+
+// What one listing of a recording folder answers: its metadata file, read
+// as read_file would with the limit given; its video's size, as file_size
+// gives it; and its subfolders and links in listing order, with those of the
+// chapter-picture folder when it holds one. Files of those names that the
+// listing does not hold are missing.
+struct RecordingFolderListing {
+  FileBytes metadata;
+  std::optional<unsigned long long> video_bytes;
+  std::vector<FolderEntry> subfolders_and_links;
+  // Empty when there is no such folder, or it cannot be read.
+  std::optional<std::vector<FolderEntry>> chapter_subfolders_and_links;
+};
+// Empty when the folder is itself a link, or no folder that can be listed:
+// the caller then asks path by path, for which this only stands in.
+std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
+                                                            TextView video_name, size_t metadata_size_limit);
+
 // What stands at a path; empty when nothing does.
 std::optional<EntryKind> entry_kind(const Text& path);
 // Whether the file could be deleted now: it is not read-only, and no program

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "catalogue/folder_entries.h"
+#include "catalogue/recording_folder.h"
 #include "text/wide.h"
 
 namespace vostrel {
@@ -19,7 +20,67 @@ bool is_dot_or_dot_dot(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
+// Calls visit(data) for each entry of the folder but "." and "..". False
+// when the folder cannot be read to its end.
+template <class Visit>
+bool for_each_entry(const Text& folder, Visit visit) {
+  const Text pattern = folder + u"\\*";
+  WIN32_FIND_DATAW data;
+  const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  do {
+    if (!is_dot_or_dot_dot(data.cFileName)) visit(data);
+  } while (FindNextFileW(find, &data));
+  const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+  FindClose(find);
+  return complete;
+}
+
+// Names as the file system compares them: case does not count.
+bool same_name(const wchar_t* listed, const Text& name) {
+  return CompareStringOrdinal(listed, -1, wide(name), static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace
+
+std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& folder) {
+  std::vector<FolderEntry> entries;
+  const bool read = for_each_entry(folder, [&](const WIN32_FIND_DATAW& data) {
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      entries.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
+    }
+  });
+  if (!read) return std::nullopt;
+  return entries;
+}
+
+std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
+                                                            TextView video_name, size_t metadata_size_limit) {
+  if (entry_kind(folder) != EntryKind::folder) return std::nullopt;
+  const Text video(video_name);
+  RecordingFolderListing listing;
+  const bool read = for_each_entry(folder, [&](const WIN32_FIND_DATAW& data) {
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      listing.subfolders_and_links.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
+    } else if (same_name(data.cFileName, video)) {
+      // The size as the folder's index records it. NTFS may update it late
+      // while the file is still being written; Explorer shows the same.
+      listing.video_bytes = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+  });
+  if (!read) return std::nullopt;
+  for (const FolderEntry& e : listing.subfolders_and_links) {
+    if (e.kind == EntryKind::folder && e.name == kChapterPictureFolder) {
+      listing.chapter_subfolders_and_links = read_subfolders_and_links(folder + u"\\" + e.name);
+    }
+  }
+  // A video the listing did not name as a plain file (a link, or a short
+  // name) is asked for by path; so is the metadata file, which is opened anyway.
+  const Text prefix = folder + u"\\";
+  if (!listing.video_bytes) listing.video_bytes = file_size(prefix + video);
+  listing.metadata = read_file(prefix + Text(metadata_name), metadata_size_limit);
+  return listing;
+}
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
   const Text pattern = folder + u"\\*";

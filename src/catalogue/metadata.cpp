@@ -40,7 +40,7 @@ struct MarkerPosition {
 };
 
 MarkerPosition find_marker(TextView text, TextView marker) {
-  const size_t at = text.find(marker);
+  const size_t at = find_text(text, marker);
   if (at == TextView::npos) return {};
   const size_t position = at + 1;
   return {position, position > kMaxMarkerPosition};

@@ -51,12 +51,8 @@ bool folder_name_has_valid_date(TextView name) {
 }
 
 void append_date_column(Text& out, TextView folder_name, TextView metadata_text) {
-  if (folder_name_has_valid_date(folder_name)) {
-    append_date_column(out, field(folder_name, 0), field(folder_name, 3), field(folder_name, 6),
-                       field(folder_name, 9), field(folder_name, 12));
-  } else if (const auto start = start_date_fields(metadata_text)) {
-    // Taken as they stand, unchecked, as recordings have always been listed.
-    append_date_column(out, start->year, start->month, start->day, start->hour, start->minute);
+  if (const auto f = date_column_fields(folder_name, metadata_text)) {
+    append_date_column(out, f->year, f->month, f->day, f->hour, f->minute);
   } else {
     out.append(kNoDate);
   }
@@ -97,6 +93,18 @@ TextView status_code(TextView metadata_text) {
 }
 
 }  // namespace
+
+std::optional<DateFields> date_column_fields(TextView folder_name, TextView metadata_text) {
+  if (folder_name_has_valid_date(folder_name)) {
+    return DateFields{field(folder_name, 0), field(folder_name, 3), field(folder_name, 6), field(folder_name, 9),
+                      field(folder_name, 12)};
+  }
+  if (const auto start = start_date_fields(metadata_text)) {
+    // Taken as they stand, unchecked, as recordings have always been listed.
+    return DateFields{start->year, start->month, start->day, start->hour, start->minute};
+  }
+  return std::nullopt;
+}
 
 RecordingText build_recording_text(TextView folder_name, TextView metadata_text, int16_t title_width) {
   RecordingText recording;

@@ -22,6 +22,15 @@ inline constexpr TextView kNoDate = u"--/--/-- --:-- ";
 // backslash), the metadata text and the title column's width in cells.
 RecordingText build_recording_text(TextView folder_name, TextView metadata_text, int16_t title_width);
 
+// The five two-character fields the date column is made of: the folder
+// name's when they make a valid date and time, else the metadata text's start
+// date as it stands (a field is shorter when the text ends inside it); empty
+// when neither gives them.
+struct DateFields {
+  TextView year, month, day, hour, minute;
+};
+std::optional<DateFields> date_column_fields(TextView folder_name, TextView metadata_text);
+
 // Title column, date column, "0007 ", status code. An index outside 0 to
 // 9999 is written "----", so that the line names no folder.
 Text recording_line(const RecordingText& recording, int folder_index);

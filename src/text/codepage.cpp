@@ -124,6 +124,25 @@ void decode_cp932(std::string_view bytes, Text& out) {
   out.resize(static_cast<size_t>(o - first));
 }
 
+StrictDecode decode_cp932_strict(std::string_view bytes) {
+  // Code page 932 has no bytes for U+FFFD, so the lenient decoding gives it
+  // exactly where the bytes do not decode; both builds share the tables.
+  const Tables& t = tables();
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (size_t i = 0; i < bytes.size();) {
+    const char16_t c = t.decode_single[p[i]];
+    if (c == kReplacement) return {std::nullopt, i};
+    if (c != kLeadByte) {
+      ++i;
+      continue;
+    }
+    const char16_t pair = i + 1 < bytes.size() ? t.decode_pair[p[i]][p[i + 1]] : kNoMapping;
+    if (pair == kNoMapping || pair == kReplacement) return {std::nullopt, i};
+    i += 2;
+  }
+  return {decode_cp932(bytes), 0};
+}
+
 std::string encode_cp932(TextView text) {
   const Tables& t = tables();
   std::string out;

@@ -1,5 +1,6 @@
 #pragma once
 // Code page 932 (Shift_JIS), the encoding of every file the program reads or writes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,15 @@ namespace vostrel {
 Text decode_cp932(std::string_view bytes);
 // The same into `out`, whose room is reused: for decoding many short texts.
 void decode_cp932(std::string_view bytes, Text& out);
+
+// The text only when every byte decodes: what a program that refuses bad
+// bytes (as the edit command must, to rewrite the file) would accept. The
+// offset of the first byte that does not decode otherwise.
+struct StrictDecode {
+  std::optional<Text> text;
+  size_t bad_offset = 0;
+};
+StrictDecode decode_cp932_strict(std::string_view bytes);
 
 // A character gets the bytes that decode back to it; one that no bytes
 // decode to becomes "?" (so does each half of a character beyond 16 bits).

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "text/file_faults.h"
+#include "text/file_at.h"
 #include "text/file_io.h"
 #include "text/native_path.h"
 
@@ -79,9 +80,11 @@ std::string native_path(TextView path) {
   return out;
 }
 
-FileBytes read_file(const Text& path, size_t size_limit) {
+namespace {
+
+// The whole of an open file, within the caller's limit.
+FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
   FileBytes result;
-  FileDescriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat state {};
   if (!open_regular_file(file, state)) return result;
   const auto size = static_cast<size_t>(state.st_size);
@@ -107,6 +110,51 @@ FileBytes read_file(const Text& path, size_t size_limit) {
       break;
     }
     result.bytes.append(buffer, static_cast<size_t>(n));
+  }
+  return result;
+}
+
+}  // namespace
+
+FileBytes read_file(const Text& path, size_t size_limit) {
+  FileDescriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  return read_open_file(file, size_limit);
+}
+
+FileBytes read_file_at(int folder, const char* name, size_t size_limit) {
+  // Made for many small files in a row, each read whole and closed here: the
+  // descriptor may stay non-blocking (reading a regular file never waits on
+  // it), and a read that returns less than it was asked for has met the end
+  // of a regular file, which spares the read that would return nothing.
+  FileBytes result;
+  FileDescriptor file(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat state {};
+  if (file.get() < 0 || ::fstat(file.get(), &state) != 0 || !S_ISREG(state.st_mode)) return result;
+  const auto size = static_cast<size_t>(state.st_size);
+  if (size > size_limit) {
+    result.status = ReadStatus::too_large;
+    return result;
+  }
+  result.status = ReadStatus::ok;
+  // One byte more than the file holds: a file that grew is read on.
+  size_t room = detail::room_to_read(size) + 1;
+  for (;;) {
+    const size_t had = result.bytes.size();
+    result.bytes.resize(had + room);
+    const ssize_t n = ::read(file.get(), result.bytes.data() + had, room);
+    result.bytes.resize(had + static_cast<size_t>(n < 0 ? 0 : n));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.status = ReadStatus::read_failed;
+      break;
+    }
+    if (result.bytes.size() > size_limit) {
+      result.bytes.clear();
+      result.status = ReadStatus::too_large;
+      break;
+    }
+    if (static_cast<size_t>(n) < room) break;
+    room = 16384;
   }
   return result;
 }

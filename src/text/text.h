@@ -15,6 +15,11 @@ inline bool same_text(TextView a, TextView b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
 }
 
+// The first position of `needle` in `text`, as TextView::find gives it,
+// but found by scanning bytes with memchr: TextView's search goes unit by
+// unit, and it is what every element lookup of a metadata file spends its time on.
+size_t find_text(TextView text, TextView needle);
+
 // UTF-8 is used only at the edges: console output and Linux file names.
 std::string to_utf8(TextView text);
 Text from_utf8(std::string_view utf8);

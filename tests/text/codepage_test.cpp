@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vostrel {
 namespace {
 
@@ -50,6 +52,34 @@ TEST(Codepage, InvalidBytesDecodeToReplacementCharacter) {
       {"\x95\x5C" "x", u"表x"},
   };
   for (const Case& c : cases) EXPECT_EQ(decode_cp932(c.bytes), c.expected) << c.bytes;
+}
+
+// The strict decoding refuses exactly where the lenient one gives U+FFFD,
+// and says where.
+TEST(Codepage, StrictDecodingRefusesBytesThatDoNotDecode) {
+  struct Case {
+    std::string bytes;
+    std::optional<size_t> bad_offset;  // none: decodes
+  };
+  const Case cases[] = {
+      {"", std::nullopt},
+      {"\x95\x5C\r\n\xB1", std::nullopt},  // a pair, a line end, half-width katakana
+      {"ab\x80", 2},
+      {"a\xFF", 1},
+      {"ab\x82", 2},                         // lead byte at the end
+      {"\x82\r\n", 0},                       // a lead byte before a line end
+      {"x\x85\x40", 1},                       // well-formed pair with no mapping
+      {"\x81\x7F", 0},                        // no trail byte
+  };
+  for (const Case& c : cases) {
+    const StrictDecode strict = decode_cp932_strict(c.bytes);
+    if (c.bad_offset) {
+      EXPECT_FALSE(strict.text) << c.bytes;
+      EXPECT_EQ(strict.bad_offset, *c.bad_offset) << c.bytes;
+    } else {
+      EXPECT_EQ(strict.text, decode_cp932(c.bytes)) << c.bytes;
+    }
+  }
 }
 
 TEST(Codepage, TwoCellCharactersAreThoseEncodedInTwoBytes) {

@@ -25,6 +25,16 @@ TEST(VostrelList, FoldersPastTheTenThousandthAreLeftOutWithAMessage) {
     if (c == u'\r') c = u'\n';
   }
   EXPECT_EQ(from_utf8(run.err), message + u"\n");
+
+  // The check reports the folder left out; the 10,000 empty folders before
+  // it are no-metadata and no-video each.
+  const ProgramRun check = runs.list({u"--check"});
+  EXPECT_EQ(check.exit_status, 3);
+  const std::vector<Text> findings = split_at(from_utf8(check.out), u"\n");
+  ASSERT_EQ(findings.size(), 20002u);
+  EXPECT_EQ(findings[20000].substr(0, findings[20000].find(u'\t', 13)), u"beyond-limit\tf110000");
+  EXPECT_EQ(findings[20001].rfind(u"summary\t20001 findings: no-metadata 10000, no-video 10000, beyond-limit 1\t", 0), 0u)
+      << to_utf8(findings[20001]);
 }
 
 }  // namespace
