@@ -21,50 +21,22 @@
 #include <cwchar>
 #include <string>
 
+#include "probe_support.h"
 #include "window/form1_ids.h"
 
 namespace {
+
+using vostrel::probe::now_ms;
+
+// Shown windows only: a message box is looked for until it is up.
+HWND window_of(DWORD process, const wchar_t* window_class) {
+  return vostrel::probe::window_of(process, window_class, true);
+}
 
 constexpr DWORD kTimeoutMs = 300000;
 constexpr wchar_t kFormClass[] = L"VostrelForm1";
 constexpr int kFindEdit = 1;         // the find bar's own control ids
 constexpr int kFindSelectAll = 5;
-
-double now_ms() {
-  static const double ticks_per_ms = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / ticks_per_ms;
-}
-
-struct Search {
-  DWORD process;
-  const wchar_t* window_class;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK find_window(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(hwnd, &process);
-  wchar_t name[64];
-  if (process == search->process && IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) &&
-      wcscmp(name, search->window_class) == 0) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND window_of(DWORD process, const wchar_t* window_class) {
-  Search search{process, window_class};
-  EnumWindows(&find_window, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 std::wstring box_text(HWND box) {
   wchar_t text[1024] = {};

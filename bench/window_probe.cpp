@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "probe_support.h"
 #include "window/form1_ids.h"
 
 namespace {
+
+using vostrel::probe::now_ms;
+using vostrel::probe::window_of;
 
 constexpr DWORD kRunTimeoutMs = 120000;
 constexpr DWORD kPollMs = 2;
@@ -29,30 +33,6 @@ struct Case {
   long lines;
   std::wstring folder;
 };
-
-struct Search {
-  DWORD process;
-  const wchar_t* window_class;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK find_window(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(hwnd, &process);
-  wchar_t name[64];
-  if (process == search->process && GetClassNameW(hwnd, name, 64) && wcscmp(name, search->window_class) == 0) {
-    search->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND window_of(DWORD process, const wchar_t* window_class) {
-  Search search{process, window_class};
-  EnumWindows(&find_window, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 // The message box that says the record folder has nothing to process.
 HWND nothing_to_process_box(DWORD process) {
@@ -72,17 +52,6 @@ bool list_filled(HWND form, long lines) {
   DWORD_PTR count = 0;
   return SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 1000, &count) &&
          static_cast<long>(count) == lines;
-}
-
-double now_ms() {
-  static const double ticks_per_ms = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart) / 1000.0;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / ticks_per_ms;
 }
 
 // Milliseconds from the start to what the case waits for; negative on failure.

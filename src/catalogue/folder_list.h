@@ -35,6 +35,9 @@ class FolderList {
 
   // Points the list at a folder and reads it.
   void point_at(const Text& folder);
+  // Points the list at a folder without reading it yet: it holds no entries
+  // until the next refresh.
+  void point_at_unread(const Text& folder);
   // Reads the subfolders again; an unreadable or unset folder gives none.
   // Costs one enumeration of the folder.
   void refresh();

@@ -60,6 +60,13 @@ void FolderList::point_at(const Text& folder) {
   refresh();
 }
 
+void FolderList::point_at_unread(const Text& folder) {
+  folder_ = folder;
+  names_.clear();
+  omitted_ = 0;
+  reading_ = 0;
+}
+
 Text FolderList::entry(int index) const {
   const TextView folder_name = name(index);
   Text path;

@@ -136,7 +136,8 @@ class Form1 : public ScanView {
   void folders_left_out(const Text& message) override;
   void clear_lines() override;
   void add_line(const Text& line) override;
-  int line_count() const override { return list1.count(); }
+  // The lines the scan has reached, also while it holds them back.
+  int line_count() const override { return holding_lines_ ? static_cast<int>(held_lines_.size()) : list1.count(); }
   void progress_start(int maximum) override;
   void progress_value(int value) override;
   void progress_end() override;
@@ -193,6 +194,7 @@ class Form1 : public ScanView {
   void apply_stacking_order();
   void route_command(int id, int code);
   void run_settings_part();
+  ScanInput scan_input();
   void set_timer1(int milliseconds);
   bool apply_state_value(const StateValue& value);
   void move_focus(bool forward);
@@ -271,6 +273,12 @@ class Form1 : public ScanView {
   bool scan_turns_paced_ = false;
   std::chrono::steady_clock::time_point last_scan_turn_{};
   int scan_position_ = 0;  // the folder the scan is at, shown by the bar at the next turn
+  // The startup sequence pointed the folder list at the record folder; the
+  // next scan reads it (the startup tick's, or a refresh that comes first).
+  bool folder_list_unread_ = false;
+  // vostrel's scan holds its lines and fills the sorted list in one pass.
+  bool holding_lines_ = false;
+  std::vector<Text> held_lines_;
   bool save_on_close_ = true;
   bool settings_read_ = false;
   bool ends_program_ = false;  // the program's main window: its end ends the message loop

@@ -89,7 +89,7 @@ bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
 
 void Form1::rescan_after_edit() {
   try {
-    scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+    scan_recordings(scan_input(), dir1, list2, *this);
   } catch (...) {
     // The scan stopped where it stood, with the list hidden and the
     // controls disabled: leave the window usable.

@@ -1,5 +1,6 @@
 // The recording list, progress bar, message boxes and event turns as the scan sees them.
 #include "window/form1.h"
+#include "window/sorted_fill.h"
 
 namespace vostrel {
 namespace {
@@ -20,13 +21,19 @@ void Form1::clear_lines() {
   list1.set_visible(false);
   list1.set_redraw(false);
   list1.clear();
+  // vostrel's sorted list is filled in one pass at the scan's end.
+  holding_lines_ = config_.sorted;
+  held_lines_.clear();
   // The folder list is read again: what was held by folder index may now
   // belong to another folder, and the files may have changed.
   find_bodies_.clear();
   video_sizes_.clear();
 }
 
-void Form1::add_line(const Text& line) { list1.add(line); }
+void Form1::add_line(const Text& line) {
+  if (holding_lines_) held_lines_.push_back(line);
+  else list1.add(line);
+}
 
 void Form1::progress_start(int maximum) {
   progress_bar1.set_maximum(maximum);
@@ -69,6 +76,10 @@ void Form1::progress_end() {
   scan_turns_paced_ = false;
   run_event_turn();
   progress_bar1.set_visible(false);
+  if (holding_lines_) {
+    holding_lines_ = false;
+    fill_sorted_list(list1, held_lines_);
+  }
 }
 
 void Form1::select_line(int index) {

@@ -20,7 +20,7 @@ bool Form1::load() {
     return false;
   }
   if (is_local_drive(settings.recordfolder)) {
-    dir1.refresh();  // a second run after a failed deletion
+    folder_list_unread_ = true;  // a second run after a failed deletion: read at its startup tick
   } else {
     run_settings_part();
   }
@@ -55,7 +55,13 @@ void Form1::run_settings_part() {
       desktop_.message_box(hwnd_, Text(kRegistryErrorText), Text(kRegistryErrorTitle), MB_OK | MB_ICONERROR);
     }
   }
-  if (!settings.recordfolder.empty()) dir1.point_at(settings.recordfolder);
+  // The folder list is read at the startup tick, right before the scan that
+  // would read it again: nothing uses it in between, and one reading of ten
+  // thousand folders is a noticeable part of the start.
+  if (!settings.recordfolder.empty()) {
+    dir1.point_at_unread(settings.recordfolder);
+    folder_list_unread_ = true;
+  }
   SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(
                             caption_with_record_folder(config_.caption, settings.recordfolder).c_str()));
 }
@@ -75,7 +81,7 @@ void Form1::status_tick() {
   if (tick_state == 0) {
     list2.load(Text(kCacheFileName));
     ++busy_depth_;
-    scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+    scan_recordings(scan_input(), dir1, list2, *this);
     --busy_depth_;
     set_controls_enabled(true);
     focus_recording_list();
@@ -95,7 +101,7 @@ Text Form1::status_text() const {
   counts.recordfolder = settings.recordfolder;
   counts.folders = dir1.count();
   if (is_local_drive(settings.recordfolder)) counts.free_bytes = desktop_.free_space(settings.recordfolder.substr(0, 2));
-  counts.lines = list1.count();
+  counts.lines = line_count();  // during a scan, the lines it has reached
   counts.history = list3.count();
   counts.cache_lines = list2.count();
   return build_status_text(counts);
@@ -105,10 +111,22 @@ void Form1::refresh_command() {
   set_controls_enabled(false);
   selected_index = static_cast<int16_t>(list1.current());
   ++busy_depth_;
-  scan_recordings({settings.recordfolder, settings.title_width, selected_index}, dir1, list2, *this);
+  scan_recordings(scan_input(), dir1, list2, *this);
   --busy_depth_;
   set_controls_enabled(true);
   close_if_pending();
+}
+
+ScanInput Form1::scan_input() {
+  ScanInput input{settings.recordfolder, settings.title_width, selected_index};
+  // The startup sequence's reading of the folder list, made now: the scan
+  // then sees the folders as they are when it starts, and reads them once.
+  if (folder_list_unread_) {
+    folder_list_unread_ = false;
+    dir1.refresh();
+    input.folder_list_just_read = true;
+  }
+  return input;
 }
 
 void Form1::close_window() {

@@ -30,6 +30,18 @@ void ListBox::add(const Text& line) {
   keep_caret_on_current();
 }
 
+void ListBox::fill_in_order(const std::vector<Text>& lines) {
+  ++content_version_;
+  const int start = count();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SendMessageW(hwnd_, LB_INSERTSTRING, static_cast<WPARAM>(start + static_cast<int>(i)),
+                 reinterpret_cast<LPARAM>(wide(lines[i])));
+  }
+  keep_caret_on_current();
+}
+
+LCID ListBox::locale() const { return static_cast<LCID>(SendMessageW(hwnd_, LB_GETLOCALE, 0, 0)); }
+
 void ListBox::remove(int index) {
   if (index < 0 || index >= count()) return;
   ++content_version_;

@@ -28,6 +28,11 @@ class ListBox : public Control {
   int count() const;
   Text line(int index) const;
   void add(const Text& line);
+  // Lines known to stand in the list's own order (none in it yet), each put
+  // at its place without the sorted list comparing it with the others.
+  void fill_in_order(const std::vector<Text>& lines);
+  // The locale the list compares its lines in.
+  LCID locale() const;
   void remove(int index);
   void clear();
   // Reserve room before adding many lines.

@@ -25,9 +25,9 @@ class ScanTurns : public WindowTest {
     Form1& f = start_shown();
     // Every call moves the clock on by a millisecond, so the scan gets a
     // turn about every tenth folder. `during` runs at each call with the
-    // number of lines added so far; `stopped` holds the clock still.
+    // number of lines reached so far; `stopped` holds the clock still.
     f.scan_clock = [this] {
-      if (during) during(form().list1.count());
+      if (during) during(form().line_count());  // the lines the scan has reached
       if (!stopped) now += 1ms;
       return now;
     };

@@ -95,7 +95,7 @@ Form1& WindowTest::start_shown(ProgramConfig config) {
   return start_form(std::make_unique<Form1>(std::move(config), desktop), true);
 }
 
-Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown) {
+Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown, bool tick) {
   static const bool initialised = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
     return InitCommonControlsEx(&controls) != FALSE;
@@ -105,7 +105,7 @@ Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown) {
   EXPECT_TRUE(form_->create());
   if (form_->load()) {
     if (shown) form_->show(SW_SHOWNORMAL);
-    form_->status_tick();
+    if (tick) form_->status_tick();
   }
   return *form_;
 }

@@ -93,8 +93,9 @@ class WindowTest : public ::testing::Test {
   Form1& start(ProgramConfig config = vostrel_config());
   // The same, with the window shown before the first tick, as the program does.
   Form1& start_shown(ProgramConfig config = vostrel_config());
-  // The same with a window made by the test.
-  Form1& start_form(std::unique_ptr<Form1> form, bool shown = false);
+  // The same with a window made by the test; with `tick` false the startup
+  // tick is left to the test.
+  Form1& start_form(std::unique_ptr<Form1> form, bool shown = false, bool tick = true);
   Form1& form() { return *form_; }
   void end_form() { form_.reset(); }
   int line_of(TextView title_start) const;  // position in List1, -1 when absent

@@ -1,0 +1,47 @@
+#pragma once
+// What the probes share: a clock in milliseconds and the top-level windows of
+// a process found by their class.
+#include <windows.h>
+
+#include <cwchar>
+
+namespace vostrel::probe {
+
+inline double now_ms() {
+  static const double ticks_per_ms = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return static_cast<double>(t.QuadPart) / ticks_per_ms;
+}
+
+// The first top-level window of the process with the class; with
+// `visible_only`, the first that is shown.
+inline HWND window_of(DWORD process, const wchar_t* window_class, bool visible_only = false) {
+  struct Search {
+    DWORD process;
+    const wchar_t* window_class;
+    bool visible_only;
+    HWND found;
+  } search{process, window_class, visible_only, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        wchar_t name[64];
+        if (owner == s->process && (!s->visible_only || IsWindowVisible(hwnd)) && GetClassNameW(hwnd, name, 64) &&
+            std::wcscmp(name, s->window_class) == 0) {
+          s->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace vostrel::probe
