@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 failed=()
 for dir in native sanitize windows fuzz; do
   echo "== testing $dir" >&2
-  (cd "build/$dir" && ctest --output-on-failure -j 2 --timeout 900) || failed+=("$dir")
+  scripts/stage-time.sh "test $dir" bash -c "cd build/$dir && ctest --output-on-failure -j 2 --timeout 900" \
+    || failed+=("$dir")
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED in: ${failed[*]}" >&2
