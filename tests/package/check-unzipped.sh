@@ -51,7 +51,7 @@ if ! grep -q '^\[  PASSED  \] 1 test' <<< "$output"; then
 fi
 after=$(snapshot)
 
-changes=$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | awk '{print $1, $2}' | LC_ALL=C sort -u)
+changes=$( (diff <(echo "$before") <(echo "$after") || true) | grep '^[<>]' | awk '{print $1, $2}' | LC_ALL=C sort -u)
 written=$(printf '> %s/vostrel.ini2\n> %s/vostrel.tmp' "$top" "$top")
 # The folder itself changes its time when files are added to it.
 changes=$(echo "$changes" | grep -v "^[<>] $top\$" || true)
