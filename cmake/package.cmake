@@ -12,12 +12,13 @@ set(VOSTREL_PACKAGE_ZIP ${PROJECT_BINARY_DIR}/${VOSTREL_PACKAGE_TOP}-${VOSTREL_P
 
 set(package_docs readme.txt vostrel.ini THIRD-PARTY-NOTICES.txt)
 list(TRANSFORM package_docs PREPEND ${PROJECT_SOURCE_DIR}/package/)
-add_custom_command(
-  OUTPUT ${VOSTREL_PACKAGE_ZIP}
+# Packed at every build (a second or two): the entry times come from the
+# commit, which a build cannot see change.
+add_custom_target(zip ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
           -DZIP=${VOSTREL_PACKAGE_ZIP} -DTOP=${VOSTREL_PACKAGE_TOP} -P ${PROJECT_SOURCE_DIR}/cmake/make_zip.cmake
-  DEPENDS vostrel vostrela vostrel-list ${package_docs} ${PROJECT_SOURCE_DIR}/LICENSE
-          ${PROJECT_SOURCE_DIR}/cmake/make_zip.cmake
+  BYPRODUCTS ${VOSTREL_PACKAGE_ZIP}
+  DEPENDS ${package_docs} ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Packing ${VOSTREL_PACKAGE_TOP}-${VOSTREL_PACKAGE_ARCH}.zip"
   VERBATIM)
-add_custom_target(zip ALL DEPENDS ${VOSTREL_PACKAGE_ZIP})
+add_dependencies(zip vostrel vostrela vostrel-list)
