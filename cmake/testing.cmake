@@ -25,12 +25,18 @@ function(vostrel_gtest_outcome test)
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
+# GoogleTest's header, parsed once per test program instead of once per file.
+function(vostrel_test_headers name)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
+endfunction()
+
 # One test program per folder of tests/. Natively every test is its own ctest
 # entry; under Wine each process start costs, so the whole program is one entry.
 function(vostrel_test_program name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main)
+  vostrel_test_headers(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
