@@ -24,9 +24,6 @@ function(vostrel_library name)
   vostrel_platform_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(sources)
     add_library(${name} STATIC ${sources})
-    # The core is compiled in every build folder: the standard headers that
-    # nearly every file of it includes are parsed once per library.
-    target_precompile_headers(${name} PRIVATE <string> <string_view> <vector> <optional>)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()

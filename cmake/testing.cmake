@@ -26,8 +26,14 @@ function(vostrel_gtest_outcome test)
 endfunction()
 
 # GoogleTest's header, parsed once per test program instead of once per file.
+# GCC forgets that a precompiled header's contents are system headers, so
+# GCC 12's false -Warray-bounds alarms inside std::basic_string, silent
+# otherwise, would show in optimised builds of the tests.
 function(vostrel_test_headers name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-array-bounds)
+  endif()
 endfunction()
 
 # One test program per folder of tests/. Natively every test is its own ctest
