@@ -38,8 +38,11 @@ TEST(ShippedFiles, AreCodePage932WithCrLfOnly) {
     EXPECT_EQ(text.find(u'\uFFFD'), Text::npos) << name << ": a byte sequence that code page 932 does not map";
     EXPECT_EQ(encode_cp932(text), bytes) << name << ": does not read back as the same bytes";
     for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\r') EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << name << ": lone CR at " << i;
-      if (bytes[i] == '\n') EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << ": lone LF at " << i;
+      if (bytes[i] == '\r') {
+        EXPECT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << name << ": lone CR at " << i;
+      } else if (bytes[i] == '\n') {
+        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << ": lone LF at " << i;
+      }
     }
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name << ": the last line has no line end";
   }
