@@ -25,11 +25,17 @@ function(vostrel_gtest_outcome test)
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
-# GoogleTest's header, parsed once per test program instead of once per file.
-# GCC forgets that a precompiled header's contents are system headers, so
-# GCC 12's false -Warray-bounds alarms inside std::basic_string, silent
-# otherwise, would show in optimised builds of the tests.
+# GoogleTest's header, parsed once per test program instead of once per file,
+# in the Windows builds. Natively it did not pay: one RelWithDebInfo build on
+# the shared 2-core machine took 518 s with it against 399 s without (a
+# precompiled header with debug info is large, and most programs have few
+# files). GCC forgets that a precompiled header's contents are system
+# headers, so GCC 12's false -Warray-bounds alarms inside std::basic_string,
+# silent otherwise, are turned off where it is used.
 function(vostrel_test_headers name)
+  if(NOT WIN32)
+    return()
+  endif()
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-array-bounds)
