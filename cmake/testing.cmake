@@ -30,7 +30,7 @@ endfunction()
 # the shared 2-core machine took 518 s with it against 399 s without (a
 # precompiled header with debug info is large, and most programs have few
 # files). GCC forgets that a precompiled header's contents are system
-# headers, so GCC 12's false -Warray-bounds alarms inside std::basic_string,
+# headers, so GCC 12's false -Warray-bounds and -Wstringop-* alarms inside std::basic_string,
 # silent otherwise, are turned off where it is used.
 function(vostrel_test_headers name)
   if(NOT WIN32)
@@ -38,7 +38,7 @@ function(vostrel_test_headers name)
   endif()
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-array-bounds)
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 endfunction()
 
