@@ -1,9 +1,12 @@
-# Cross-compiles the Windows programs with MinGW-w64 (posix thread variant).
+# Cross-compiles the 64-bit Windows programs with MinGW-w64 (posix thread variant).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# The compiler's "-posix" suffix hides the tool prefix from CMake's guess.
+set(CMAKE_STRIP x86_64-w64-mingw32-strip)
+set(CMAKE_OBJDUMP x86_64-w64-mingw32-objdump)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -25,12 +25,30 @@ function(vostrel_gtest_outcome test)
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
+# GoogleTest's header, parsed once per test program instead of once per file,
+# in the Windows builds. Natively it did not pay: one RelWithDebInfo build on
+# the shared 2-core machine took 518 s with it against 399 s without (a
+# precompiled header with debug info is large, and most programs have few
+# files). GCC forgets that a precompiled header's contents are system
+# headers, so GCC 12's false -Warray-bounds and -Wstringop-* alarms inside std::basic_string,
+# silent otherwise, are turned off where it is used.
+function(vostrel_test_headers name)
+  if(NOT WIN32)
+    return()
+  endif()
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+endfunction()
+
 # One test program per folder of tests/. Natively every test is its own ctest
 # entry; under Wine each process start costs, so the whole program is one entry.
 function(vostrel_test_program name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main)
+  vostrel_test_headers(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

@@ -27,6 +27,41 @@ state=${VOSTREL_WINE_STATE:-$(find_build_dir "$program")/wine}
 export WINEPREFIX=${VOSTREL_WINEPREFIX:-$state/prefix}
 mkdir -p "$state"
 
+# The architecture of a PE file: the machine field of its header.
+pe_arch() {
+  local offset machine
+  offset=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ') || return 1
+  machine=$(od -An -tx2 -j$((offset + 4)) -N2 "$1" 2>/dev/null | tr -d ' ') || return 1
+  case $machine in
+    014c) echo 32 ;;
+    8664) echo 64 ;;
+    *) return 1 ;;
+  esac
+}
+# A build folder's prefix is of one architecture, that of its programs; Wine's
+# own programs (taskkill.exe, cmd) run in whichever the prefix has.
+if [ -f "$program" ] && arch=$(pe_arch "$program"); then
+  echo "$arch" > "$state/arch"
+else
+  arch=$(cat "$state/arch" 2>/dev/null || echo 64)
+fi
+# Name the loader: Debian's "wine" prefers the 32-bit one as soon as wine32
+# is installed, and a kernel without 32-bit support then fails every call.
+if [ "$arch" = 32 ]; then
+  # A prefix of its own, as on a 32-bit Windows 7: one made by 64-bit Wine
+  # has no 32-bit system folder.
+  export WINEARCH=win32
+  wine_loader=/usr/lib/wine/wine
+else
+  wine_loader=/usr/lib/wine/wine64
+fi
+if [ -x "$wine_loader" ]; then
+  export WINELOADER=$wine_loader
+else
+  wine_loader=wine
+fi
+wine() { "$wine_loader" "$@"; }
+
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export HOME=${VOSTREL_WINE_HOME:-$state/home}
@@ -98,7 +133,7 @@ setup_prefix() {
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n'
     printf '"ShowCrashDialog"=dword:00000000\r\n\r\n'
   } | iconv -f UTF-8 -t UTF-16 > "$reg"
-  wine regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
+  wine regedit /S "$(wine winepath.exe -w "$reg" 2>/dev/null)" >/dev/null 2>&1 || true
   copy_wine_fonts
   wineserver -w || true
   touch "$WINEPREFIX/.vostrel-ready"
@@ -125,4 +160,4 @@ setup_prefix() {
   fi
 ) 9>"$state/lock"
 
-exec wine "$program" "$@"
+exec "$wine_loader" "$program" "$@"

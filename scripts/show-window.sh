@@ -40,3 +40,7 @@ echo "Screenshot of the window: $screenshot"
 # writes its cache and state files.
 "$runner" taskkill.exe /im "$(basename "$program")" >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+# xvfb-run ends its X server as soon as this script returns: end Wine first,
+# or its desktop process reports the lost X connection.
+WINEPREFIX=$VOSTREL_WINE_STATE/prefix wineserver -k >/dev/null 2>&1 || true
+WINEPREFIX=$VOSTREL_WINE_STATE/prefix wineserver -w >/dev/null 2>&1 || true

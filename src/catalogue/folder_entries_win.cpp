@@ -16,7 +16,7 @@ EntryKind kind_of(DWORD attributes) {
   return EntryKind::file;
 }
 
-bool is_dot_or_dot_dot(const wchar_t* name) {
+bool is_dot_entry(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
@@ -89,7 +89,7 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) 
   if (find == INVALID_HANDLE_VALUE) return std::nullopt;
   std::vector<FolderEntry> entries;
   do {
-    if (!is_dot_or_dot_dot(data.cFileName)) entries.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
+    if (!is_dot_entry(data.cFileName)) entries.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
   } while (FindNextFileW(find, &data));
   const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
   FindClose(find);

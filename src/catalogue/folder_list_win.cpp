@@ -9,7 +9,7 @@
 namespace vostrel {
 namespace {
 
-bool is_dot_or_dot_dot(const wchar_t* name) {
+bool is_dot_folder(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
@@ -28,7 +28,7 @@ void FolderList::refresh() {
   FolderNames names;
   constexpr DWORD kProtectedSystemFolder = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   do {
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || is_dot_or_dot_dot(data.cFileName)) continue;
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || is_dot_folder(data.cFileName)) continue;
     // "System Volume Information" and "$RECYCLE.BIN" of a record folder at a
     // drive's root are no recordings, and must never be offered for deletion.
     if ((data.dwFileAttributes & kProtectedSystemFolder) == kProtectedSystemFolder) continue;

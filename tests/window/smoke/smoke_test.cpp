@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -13,9 +14,14 @@
 
 namespace vostrel::test {
 void set_program(int index, const std::wstring& path);
+void set_unzipped(const std::wstring& folder, int recordings);
 namespace {
 
 std::wstring g_programs[2];
+// The release unzipped by tests/package/check-unzipped.sh, and how many
+// recordings its record folder holds.
+std::wstring g_unzipped;
+int g_unzipped_recordings = 0;
 constexpr int kList1Id = 109;  // the recording list's control id
 
 struct Found {
@@ -42,11 +48,11 @@ void write_recording(const TempFolder& work, const Text& name, const Text& title
                           u"<filename>x.mpg</filename>\r\n"));
 }
 
-void run_and_close(const std::wstring& program, const TempFolder& work) {
+void run_and_close(const std::wstring& program, const std::wstring& folder, LRESULT recordings) {
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION process{};
   std::wstring command = L"\"" + program + L"\"";
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, wide(work.path()),
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                              &startup, &process));
   Found found{process.dwProcessId};
   HWND list = nullptr;
@@ -54,12 +60,12 @@ void run_and_close(const std::wstring& program, const TempFolder& work) {
     if (!found.window) EnumWindows(&find_form, reinterpret_cast<LPARAM>(&found));
     if (found.window) {
       list = GetDlgItem(found.window, kList1Id);
-      if (list && IsWindowVisible(list) && SendMessageW(list, LB_GETCOUNT, 0, 0) == 2) break;
+      if (list && IsWindowVisible(list) && SendMessageW(list, LB_GETCOUNT, 0, 0) == recordings) break;
     }
     Sleep(100);
   }
   ASSERT_TRUE(found.window) << "no window";
-  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), recordings);
   PostMessageW(found.window, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
   DWORD exit_code = 1;
@@ -76,7 +82,7 @@ TEST_P(Smoke, StartsListsAndWritesCacheAndStateOnClose) {
   write_recording(work, u"12-03-05-10-43-00-News", u"Weekly");
   write_recording(work, u"12-03-06-10-43-00-News", u"ニュース");
   work.write(u"vostrel.ini", encode_cp932(u"Dir=" + work.path() + u"\\rec\r\n列長20\r\n"));
-  run_and_close(g_programs[GetParam()], work);
+  run_and_close(g_programs[GetParam()], wide(work.path()), 2);
   const std::string cache = work.read(u"vostrel.tmp");
   EXPECT_NE(cache.find(to_utf8(u"News,Weekly")), std::string::npos) << cache;
   EXPECT_NE(cache.find(encode_cp932(u"News,ニュース")), std::string::npos);
@@ -87,16 +93,32 @@ TEST_P(Smoke, StartsListsAndWritesCacheAndStateOnClose) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Smoke, ::testing::Values(0, 1));
 
+// The shipped vostrel.exe started in its unzipped folder; the script checks
+// which files it wrote.
+TEST(Unzipped, ListsTheRecordingsAndCloses) {
+  if (g_unzipped.empty()) GTEST_SKIP() << "no --unzipped folder given";
+  run_and_close(g_unzipped + L"\\vostrel.exe", g_unzipped, g_unzipped_recordings);
+}
+
 }  // namespace
 
 void set_program(int index, const std::wstring& path) { g_programs[index] = path; }
+void set_unzipped(const std::wstring& folder, int recordings) {
+  g_unzipped = folder;
+  g_unzipped_recordings = recordings;
+}
 
 }  // namespace vostrel::test
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (argc == 4 && std::string(argv[1]) == "--unzipped") {
+    const std::string folder = argv[2];
+    vostrel::test::set_unzipped(std::wstring(folder.begin(), folder.end()), std::atoi(argv[3]));
+    return RUN_ALL_TESTS();
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: smoke_tests VOSTREL.EXE VOSTRELA.EXE\n");
+    std::fprintf(stderr, "usage: smoke_tests VOSTREL.EXE VOSTRELA.EXE | smoke_tests --unzipped FOLDER RECORDINGS\n");
     return 2;
   }
   for (int i = 0; i < 2; ++i) {
