@@ -29,7 +29,7 @@ bool for_each_entry(const Text& folder, Visit visit) {
   const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
   if (find == INVALID_HANDLE_VALUE) return false;
   do {
-    if (!is_dot_or_dot_dot(data.cFileName)) visit(data);
+    if (!is_dot_entry(data.cFileName)) visit(data);
   } while (FindNextFileW(find, &data));
   const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
   FindClose(find);
