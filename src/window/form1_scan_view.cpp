@@ -28,6 +28,12 @@ void Form1::clear_lines() {
   // belong to another folder, and the files may have changed.
   find_bodies_.clear();
   video_sizes_.clear();
+  // A sum of video sizes under way is abandoned: its folder indexes belong
+  // to the reading of the folder list that the scan replaces.
+  sum_folders_.clear();
+  sum_recording_.clear();
+  sum_next_ = 0;
+  sum_count_ = 0;
 }
 
 void Form1::add_line(const Text& line) {

@@ -67,11 +67,16 @@ void Form1::start_selection_sum() {
 
 void Form1::continue_selection_sum() {
   KillTimer(hwnd_, kSelectionSumTimer);
+  if (sum_count_ == 0) return;  // abandoned by a scan, or nothing selected
   if (video_sizes_.size() != static_cast<size_t>(dir1.count())) video_sizes_.assign(static_cast<size_t>(dir1.count()), kSizeUnknown);
   const auto slice_end = std::chrono::steady_clock::now() + kSumSlice;
   const size_t name_length = settings.recordfolder.size();
   while (sum_next_ < sum_folders_.size()) {
     const int index = sum_folders_[sum_next_];
+    if (index >= dir1.count()) {  // never met: a scan abandons the sum first
+      ++sum_next_;
+      continue;
+    }
     int64_t& held = video_sizes_[static_cast<size_t>(index)];
     // A recording still in progress grows: its size is read every time.
     if (held == kSizeUnknown || sum_recording_[sum_next_]) {
