@@ -20,12 +20,10 @@ bool is_status_code(TextView status) {
 // ends no folder's path (and a garbage line of commas stays cheap).
 constexpr size_t kLongestPath = 32767;
 
-// FNV-1a, so that the hashes of all of a name's beginnings come from one pass.
+// FNV-1a over whole 16-bit units, so that the hashes of all of a name's
+// beginnings come from one pass. Its low 32 bits are what is kept.
 constexpr uint64_t kHashStart = 14695981039346656037ull;
-uint64_t hash_step(uint64_t hash, char16_t c) {
-  hash = (hash ^ (c & 0xFF)) * 1099511628211ull;
-  return (hash ^ (c >> 8)) * 1099511628211ull;
-}
+uint64_t hash_step(uint64_t hash, char16_t c) { return (hash ^ c) * 1099511628211ull; }
 
 uint64_t name_hash(TextView name) {
   uint64_t hash = kHashStart;
@@ -127,7 +125,7 @@ int CacheList::find_cache_entry(int16_t n, const FolderList& folders) {
     drop_lines_of(index);
     return -1;
   }
-  const auto parts = split_parts(line(entry), folders.entry(index));
+  const auto parts = split_parts(line(entry), folders.folder(), folders.name(index));
   // Still being recorded when it was made, or not a line the scan could have
   // made: the folder is read again and gets a fresh line.
   if (!parts || parts->status == u"Rec") {
@@ -178,17 +176,37 @@ void CacheList::compact_added_text() {
   added_dead_ = 0;
 }
 
-std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView folder_path) {
+namespace {
+
+// The parts of a line that begins with a folder path of path_length units and its comma.
+std::optional<CacheList::Parts> parts_after_path(TextView line, size_t path_length) {
   // The path and its comma at the front, a comma and the status code at the
   // end; whatever lies between, commas included, is the title and date.
-  if (line.size() < folder_path.size() + 2 + kStatusLength) return std::nullopt;
-  if (!begins_with_folder(line, folder_path)) return std::nullopt;
+  if (line.size() < path_length + 2 + kStatusLength) return std::nullopt;
   const size_t status_comma = line.size() - kStatusLength - 1;
   if (line[status_comma] != u',') return std::nullopt;
   const TextView status = line.substr(status_comma + 1);
   if (!is_status_code(status)) return std::nullopt;
-  const size_t begin = folder_path.size() + 1;
-  return Parts{line.substr(begin, status_comma - begin), status};
+  const size_t begin = path_length + 1;
+  return CacheList::Parts{line.substr(begin, status_comma - begin), status};
+}
+
+}  // namespace
+
+std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView folder_path) {
+  if (!begins_with_folder(line, folder_path)) return std::nullopt;
+  return parts_after_path(line, folder_path.size());
+}
+
+std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView record_folder,
+                                                       TextView folder_name) {
+  const size_t path_length = record_folder.size() + 1 + folder_name.size();
+  if (line.size() <= path_length || line[path_length] != u',' || line[record_folder.size()] != u'\\' ||
+      !same_text(line.substr(0, record_folder.size()), record_folder) ||
+      !same_text(line.substr(record_folder.size() + 1, folder_name.size()), folder_name)) {
+    return std::nullopt;
+  }
+  return parts_after_path(line, path_length);
 }
 
 std::optional<RecordingText> CacheList::split(TextView line, TextView folder_path) {

@@ -4,7 +4,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "catalogue/folder_list.h"
 #include "text/native_path.h"
@@ -36,6 +38,8 @@ void FolderList::refresh() {
   if (!dir) return;
   const int dir_fd = ::dirfd(dir);
   FolderNames names;
+  // Room for a full list of lines, untouched until used: growing would copy the views.
+  names.reserve(static_cast<size_t>(std::clamp(max_folders_, 0, kMaxFolders)));
   Text name_buffer;
   while (const dirent* e = ::readdir(dir)) {
     const char* name = e->d_name;
@@ -50,7 +54,7 @@ void FolderList::refresh() {
     names.add(name_buffer);
   }
   ::closedir(dir);
-  keep(names);
+  keep(std::move(names));
 }
 
 }  // namespace vostrel

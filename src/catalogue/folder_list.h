@@ -3,26 +3,40 @@
 // folder index; an entry is the folder's full path, the record folder, a
 // backslash and the folder name.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "text/text.h"
 
 namespace vostrel {
 
-// Folder names held one after another in one text, so that ten thousand
-// names cost one allocation instead of one each.
+// Folder names held one after another in blocks of text that never move,
+// so that ten thousand names cost a few allocations, none of them copied as
+// the list grows, and sorting them moves only their views.
 class FolderNames {
  public:
+  FolderNames() = default;
+  FolderNames(FolderNames&&) = default;
+  FolderNames& operator=(FolderNames&&) = default;
+
   void add(TextView name);
-  void reserve(size_t names, size_t characters);
-  size_t size() const { return ends_.size(); }
-  size_t characters() const { return text_.size(); }
-  TextView at(size_t index) const;
+  // Room for this many names before the views move to a larger place.
+  void reserve(size_t names) { views_.reserve(names); }
+  size_t size() const { return views_.size(); }
+  TextView at(size_t index) const { return views_[index]; }
   void clear();
+  // Puts the names in folder_name_before's order and keeps the first
+  // `count`; returns how many it left out.
+  size_t sort_and_keep_first(size_t count);
 
  private:
-  Text text_;
-  std::vector<size_t> ends_;
+  struct Block {
+    std::unique_ptr<char16_t[]> text;
+    size_t used = 0;
+    size_t room = 0;
+  };
+  std::vector<Block> blocks_;
+  std::vector<TextView> views_;
 };
 
 class FolderList {
@@ -54,7 +68,7 @@ class FolderList {
 
  private:
   // Sorts the names and keeps the first max_folders_.
-  void keep(const FolderNames& names);
+  void keep(FolderNames names);
 
   Text folder_;
   FolderNames names_;

@@ -3,6 +3,9 @@
 // which matters on network shares with thousands of recordings.
 #include <windows.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "catalogue/folder_list.h"
 #include "text/wide.h"
 
@@ -26,16 +29,18 @@ void FolderList::refresh() {
                                        FIND_FIRST_EX_LARGE_FETCH);
   if (find == INVALID_HANDLE_VALUE) return;
   FolderNames names;
+  // Room for a full list of lines, untouched until used: growing would copy the views.
+  names.reserve(static_cast<size_t>(std::clamp(max_folders_, 0, kMaxFolders)));
   constexpr DWORD kProtectedSystemFolder = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   do {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || is_dot_folder(data.cFileName)) continue;
     // "System Volume Information" and "$RECYCLE.BIN" of a record folder at a
     // drive's root are no recordings, and must never be offered for deletion.
     if ((data.dwFileAttributes & kProtectedSystemFolder) == kProtectedSystemFolder) continue;
-    names.add(from_wide(data.cFileName));
+    names.add(TextView(reinterpret_cast<const char16_t*>(data.cFileName)));
   } while (FindNextFileW(find, &data));
   FindClose(find);
-  keep(names);
+  keep(std::move(names));
 }
 
 }  // namespace vostrel

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <numeric>
 
 #include "catalogue/folder_list.h"
 
@@ -36,23 +35,36 @@ bool folder_name_before(TextView a, TextView b) {
 }
 
 void FolderNames::add(TextView name) {
-  text_.append(name);
-  ends_.push_back(text_.size());
-}
-
-TextView FolderNames::at(size_t index) const {
-  const size_t begin = index == 0 ? 0 : ends_[index - 1];
-  return TextView(text_).substr(begin, ends_[index] - begin);
-}
-
-void FolderNames::reserve(size_t names, size_t characters) {
-  ends_.reserve(names);
-  text_.reserve(characters);
+  // Blocks of 32,768 units stay below the size for which the C runtime maps
+  // fresh pages of its own, so a block freed by one reading serves the next.
+  constexpr size_t kBlockRoom = 32768;
+  if (blocks_.empty() || blocks_.back().room - blocks_.back().used < name.size()) {
+    const size_t room = std::max(kBlockRoom, name.size());
+    blocks_.push_back(Block{std::make_unique_for_overwrite<char16_t[]>(room), 0, room});
+  }
+  Block& block = blocks_.back();
+  char16_t* const begin = block.text.get() + block.used;
+  std::copy(name.begin(), name.end(), begin);
+  block.used += name.size();
+  views_.emplace_back(begin, name.size());
 }
 
 void FolderNames::clear() {
-  text_.clear();
-  ends_.clear();
+  blocks_.clear();
+  views_.clear();
+}
+
+size_t FolderNames::sort_and_keep_first(size_t count) {
+  if (views_.size() <= count) {
+    std::sort(views_.begin(), views_.end(), folder_name_before);
+    return 0;
+  }
+  // Only the first folders get a line: sort no further than needed.
+  std::partial_sort(views_.begin(), views_.begin() + static_cast<std::ptrdiff_t>(count), views_.end(),
+                    folder_name_before);
+  const size_t left_out = views_.size() - count;
+  views_.resize(count);
+  return left_out;
 }
 
 void FolderList::point_at(const Text& folder) {
@@ -75,25 +87,10 @@ Text FolderList::entry(int index) const {
   return path;
 }
 
-void FolderList::keep(const FolderNames& names) {
+void FolderList::keep(FolderNames names) {
   reading_ = ++last_reading;
-  std::vector<size_t> order(names.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  const auto before = [&](size_t a, size_t b) { return folder_name_before(names.at(a), names.at(b)); };
-  const size_t cap = static_cast<size_t>(std::max(max_folders_, 0));
-  if (order.size() > cap) {
-    // Only the first folders get a line: sort no further than needed.
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(cap), order.end(), before);
-    omitted_ = static_cast<int>(order.size() - cap);
-    order.resize(cap);
-  } else {
-    std::sort(order.begin(), order.end(), before);
-  }
-  size_t characters = 0;
-  for (size_t index : order) characters += names.at(index).size();
-  names_ = FolderNames();
-  names_.reserve(order.size(), characters);
-  for (size_t index : order) names_.add(names.at(index));
+  omitted_ = static_cast<int>(names.sort_and_keep_first(static_cast<size_t>(std::max(max_folders_, 0))));
+  names_ = std::move(names);
 }
 
 }  // namespace vostrel

@@ -56,14 +56,14 @@ void scan_recordings(const ScanInput& input, FolderList& folders, CacheList& cac
   // events run, but an index past its end must never be used.
   for (int i = 0; i < folders.count(); ++i) {
     view.progress_value(i);
-    const Text& entry = folders.entry(i);
     const int cached = cache.find_cache_entry(static_cast<int16_t>(i), folders);
     if (cached >= 0) {
       // find_cache_entry returns only lines of the cache line's shape.
-      if (const auto parts = CacheList::split_parts(cache.line(cached), entry)) {
+      if (const auto parts = CacheList::split_parts(cache.line(cached), folders.folder(), folders.name(i))) {
         view.add_line(recording_line(parts->title_and_date, parts->status, i));
       }
     } else {
+      const Text entry = folders.entry(i);
       const TextView folder_name = TextView(entry).substr(std::min(name_begin, entry.size()));
       build_metadata_path(metadata_path, input.recordfolder, folder_name);
       // A missing or unreadable file is no error here: the line shows placeholders.

@@ -1,6 +1,7 @@
 #include "text/codepage.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "text/codepage_platform.h"
@@ -14,8 +15,9 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kLeadByte = 0xFFFE;
 constexpr int kFirstTrail = 0x40;
 constexpr int kLastTrail = 0xFC;
-constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
-// In the encoding table: a single byte is its value, a pair lead * 256 + trail.
+// 0x81 to 0x9F and 0xE0 to 0xFC.
+constexpr int kLeadCount = 60;
+// In the encoding table: no bytes decode to the character.
 constexpr uint16_t kNoBytes = 0xFFFF;
 
 bool is_lead_byte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -25,68 +27,89 @@ bool is_trail_byte(unsigned b) { return b >= kFirstTrail && b <= kLastTrail && b
 bool is_nec_selected_copy(unsigned lead) { return lead == 0xED || lead == 0xEE; }
 
 // Built once from the platform's decoder, so that no character costs a
-// converter call. Encoding is the exact inverse of decoding: a character gets
-// bytes only when they decode back to it, so a text written and read again
-// is the same text on every platform, and a character that no byte sequence
-// decodes to (U+301C WAVE DASH, say, whose look-alike the files hold as
-// U+FF5E) is written as "?" like anything else the code page lacks.
+// converter call: only what decoding reads, a few tens of kilobytes, since
+// every run decodes its settings. Encoding gets its table on first use.
 struct Tables {
-  char16_t single[256];
-  char16_t pair[256][kTrailCount];
-  uint16_t bytes_of[65536];
-  // What decoding reads: a byte's character, or kLeadByte; a lead and any
-  // next byte's character, or kNoMapping when that byte is no trail byte.
+  // A byte's character, or kLeadByte.
   char16_t decode_single[256];
-  char16_t decode_pair[256][256];
+  // A lead byte's row of decode_pair plus one; 0 for other bytes.
+  uint8_t lead_row[256] = {};
+  // A lead and any next byte's character, or kNoMapping when that byte is no trail byte.
+  char16_t decode_pair[kLeadCount][256];
+  // Whether every byte below 0x80 is its own character, as in every code
+  // page 932 table: runs of such bytes are then widened without lookups.
+  bool ascii_is_itself = true;
 
   Tables() {
-    for (uint16_t& b : bytes_of) b = kNoBytes;
-    for (auto& row : pair) {
-      for (char16_t& c : row) c = kNoMapping;
-    }
+    int rows = 0;
     for (unsigned b = 0; b < 256; ++b) {
-      single[b] = kNoMapping;
-      const bool single_byte = b < 0x80 || (b >= 0xA1 && b <= 0xDF);
       const unsigned char byte = static_cast<unsigned char>(b);
       char16_t c;
-      if (single_byte && detail::platform_decode_cp932(&byte, 1, c) && c != kReplacement) {
-        single[b] = c;
-        bytes_of[c] = static_cast<uint16_t>(b);
+      if (is_lead_byte(b)) {
+        decode_single[b] = kLeadByte;
+        lead_row[b] = static_cast<uint8_t>(++rows);
+        char16_t(&row)[256] = decode_pair[rows - 1];
+        detail::platform_decode_cp932_pairs(byte, row);
+        // What the platform left without a character reads as U+FFFD, as a
+        // character the platform gives as U+FFFD does.
+        for (unsigned next = 0; next < 256; ++next) {
+          if (!is_trail_byte(next)) row[next] = kNoMapping;
+          else if (row[next] == kNoMapping) row[next] = kReplacement;
+        }
+      } else {
+        const bool single_byte = b < 0x80 || (b >= 0xA1 && b <= 0xDF);
+        decode_single[b] = single_byte && detail::platform_decode_cp932(&byte, 1, c) ? c : kReplacement;
       }
+      if (b < 0x80 && decode_single[b] != b) ascii_is_itself = false;
+    }
+  }
+
+  char16_t pair(unsigned lead, unsigned next) const { return decode_pair[lead_row[lead] - 1][next]; }
+};
+
+const Tables& tables() {
+  static const std::unique_ptr<Tables> instance = std::make_unique<Tables>();
+  return *instance;
+}
+
+// Encoding is the exact inverse of decoding: a character gets bytes only
+// when they decode back to it, so a text written and read again is the same
+// text on every platform, and a character that no byte sequence decodes to
+// (U+301C WAVE DASH, say, whose look-alike the files hold as U+FF5E) is
+// written as "?" like anything else the code page lacks.
+struct EncodeTable {
+  // A single byte is its value, a pair lead * 256 + trail.
+  uint16_t bytes_of[65536];
+
+  explicit EncodeTable(const Tables& t) {
+    for (uint16_t& b : bytes_of) b = kNoBytes;
+    for (unsigned b = 0; b < 256; ++b) {
+      const char16_t c = t.decode_single[b];
+      if (c != kLeadByte && c != kReplacement) bytes_of[c] = static_cast<uint16_t>(b);
     }
     // Of a character's several codes the first one filled in is kept: lead
     // bytes in rising order, which is what Windows and iconv write, except
     // that NEC's copy of IBM's extension comes last, as both write the codes
     // from 0xFA on instead.
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-      if (is_lead_byte(lead) && !is_nec_selected_copy(lead)) fill_pairs(lead);
+      if (is_lead_byte(lead) && !is_nec_selected_copy(lead)) fill_pairs(t, lead);
     }
-    fill_pairs(0xED);
-    fill_pairs(0xEE);
-    for (unsigned b = 0; b < 256; ++b) {
-      decode_single[b] = is_lead_byte(b) ? kLeadByte : single[b] == kNoMapping ? kReplacement : single[b];
-      for (unsigned next = 0; next < 256; ++next) {
-        const char16_t c = is_trail_byte(next) ? pair[b][next - kFirstTrail] : kNoMapping;
-        decode_pair[b][next] = !is_trail_byte(next) ? kNoMapping : c == kNoMapping ? kReplacement : c;
-      }
-    }
+    fill_pairs(t, 0xED);
+    fill_pairs(t, 0xEE);
   }
 
-  void fill_pairs(unsigned lead) {
-    for (unsigned t = kFirstTrail; t <= kLastTrail; ++t) {
-      if (!is_trail_byte(t)) continue;
-      const unsigned char bytes[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(t)};
-      char16_t c;
-      if (!detail::platform_decode_cp932(bytes, 2, c) || c == kReplacement) continue;
-      pair[lead][t - kFirstTrail] = c;
-      if (bytes_of[c] == kNoBytes) bytes_of[c] = static_cast<uint16_t>(lead << 8 | t);
+  void fill_pairs(const Tables& t, unsigned lead) {
+    for (unsigned next = kFirstTrail; next <= kLastTrail; ++next) {
+      const char16_t c = t.pair(lead, next);
+      if (c == kNoMapping || c == kReplacement) continue;
+      if (bytes_of[c] == kNoBytes) bytes_of[c] = static_cast<uint16_t>(lead << 8 | next);
     }
   }
 };
 
-const Tables& tables() {
-  static const std::unique_ptr<Tables> instance = std::make_unique<Tables>();
-  return *instance;
+const uint16_t* bytes_of() {
+  static const std::unique_ptr<EncodeTable> instance = std::make_unique<EncodeTable>(tables());
+  return instance->bytes_of;
 }
 
 }  // namespace
@@ -105,13 +128,23 @@ void decode_cp932(std::string_view bytes, Text& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   while (p < end) {
+    // Most of a line is ASCII (paths, digits, commas): eight bytes at a time.
+    if (t.ascii_is_itself) {
+      uint64_t eight;
+      while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) {
+        for (int i = 0; i < 8; ++i) o[i] = p[i];
+        o += 8;
+        p += 8;
+      }
+      if (p == end) break;
+    }
     const char16_t c = t.decode_single[*p];
     if (c != kLeadByte) {
       *o++ = c;
       ++p;
       continue;
     }
-    const char16_t pair = p + 1 < end ? t.decode_pair[p[0]][p[1]] : kNoMapping;
+    const char16_t pair = p + 1 < end ? t.pair(p[0], p[1]) : kNoMapping;
     if (pair != kNoMapping) {
       *o++ = pair;
       p += 2;
@@ -136,7 +169,7 @@ StrictDecode decode_cp932_strict(std::string_view bytes) {
       ++i;
       continue;
     }
-    const char16_t pair = i + 1 < bytes.size() ? t.decode_pair[p[i]][p[i + 1]] : kNoMapping;
+    const char16_t pair = i + 1 < bytes.size() ? t.pair(p[i], p[i + 1]) : kNoMapping;
     if (pair == kNoMapping || pair == kReplacement) return {std::nullopt, i};
     i += 2;
   }
@@ -144,12 +177,12 @@ StrictDecode decode_cp932_strict(std::string_view bytes) {
 }
 
 std::string encode_cp932(TextView text) {
-  const Tables& t = tables();
+  const uint16_t* const table = bytes_of();
   std::string out;
   out.resize(text.size() * 2);
   size_t n = 0;
   for (char16_t c : text) {
-    const uint16_t bytes = t.bytes_of[c];
+    const uint16_t bytes = table[c];
     if (bytes == kNoBytes) {
       // Each unit of a character beyond 16 bits becomes a "?" of its own.
       out[n++] = '?';
@@ -165,15 +198,15 @@ std::string encode_cp932(TextView text) {
 }
 
 size_t first_unencodable_cp932(TextView text) {
-  const Tables& t = tables();
+  const uint16_t* const table = bytes_of();
   for (size_t i = 0; i < text.size(); ++i) {
-    if (t.bytes_of[text[i]] == kNoBytes) return i;
+    if (table[text[i]] == kNoBytes) return i;
   }
   return TextView::npos;
 }
 
 bool is_two_cell(char16_t c) {
-  const uint16_t bytes = tables().bytes_of[c];
+  const uint16_t bytes = bytes_of()[c];
   return bytes != kNoBytes && bytes > 0xFF;
 }
 

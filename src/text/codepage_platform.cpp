@@ -27,21 +27,76 @@ class Converter {
 
 }  // namespace
 
-bool platform_decode_cp932(const unsigned char* bytes, int count, char16_t& out) {
-  static Converter decoder("UTF-16LE", "CP932");
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  decoder.reset();
+namespace {
+
+Converter& decoder() {
+  static Converter converter("UTF-16LE", "CP932");
+  return converter;
+}
+std::mutex decoder_mutex;
+
+char16_t unit_at(const unsigned char* utf16le) { return static_cast<char16_t>(utf16le[0] | (utf16le[1] << 8)); }
+
+// With the decoder's lock held.
+bool decode_one(const unsigned char* bytes, int count, char16_t& out) {
+  decoder().reset();
   char in[2] = {static_cast<char>(bytes[0]), count > 1 ? static_cast<char>(bytes[1]) : '\0'};
   unsigned char result[8];
   char* src = in;
   size_t src_left = static_cast<size_t>(count);
   char* dst = reinterpret_cast<char*>(result);
   size_t dst_left = sizeof result;
-  if (iconv(decoder.get(), &src, &src_left, &dst, &dst_left) == static_cast<size_t>(-1)) return false;
+  if (iconv(decoder().get(), &src, &src_left, &dst, &dst_left) == static_cast<size_t>(-1)) return false;
   if (src_left != 0 || sizeof result - dst_left != 2) return false;  // not exactly one UTF-16 unit
-  out = static_cast<char16_t>(result[0] | (result[1] << 8));
+  out = unit_at(result);
   return true;
+}
+
+}  // namespace
+
+bool platform_decode_cp932(const unsigned char* bytes, int count, char16_t& out) {
+  std::lock_guard lock(decoder_mutex);
+  return decode_one(bytes, count, out);
+}
+
+void platform_decode_cp932_pairs(unsigned char lead, char16_t (&row)[256]) {
+  // The row's pairs one after another in one conversion, which is what
+  // building the tables at every start spends its time on otherwise: iconv
+  // stops at a pair without a mapping, which is marked and stepped over.
+  unsigned char pairs[2 * 256];
+  unsigned char trails[256];
+  size_t count = 0;
+  for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+    if (trail == 0x7F) continue;
+    pairs[2 * count] = lead;
+    pairs[2 * count + 1] = static_cast<unsigned char>(trail);
+    trails[count++] = static_cast<unsigned char>(trail);
+  }
+  std::lock_guard lock(decoder_mutex);
+  size_t done = 0;
+  while (done < count) {
+    decoder().reset();
+    char* src = reinterpret_cast<char*>(pairs + 2 * done);
+    size_t src_left = 2 * (count - done);
+    unsigned char result[2 * 256];
+    char* dst = reinterpret_cast<char*>(result);
+    size_t dst_left = sizeof result;
+    const bool whole = iconv(decoder().get(), &src, &src_left, &dst, &dst_left) != static_cast<size_t>(-1);
+    const size_t consumed = 2 * (count - done) - src_left;
+    const size_t units = (sizeof result - dst_left) / 2;
+    if (consumed % 2 != 0 || units != consumed / 2) {
+      // Not one unit a pair: the rest of the row a pair at a time.
+      for (; done < count; ++done) {
+        if (!decode_one(pairs + 2 * done, 2, row[trails[done]])) row[trails[done]] = kNoCharacter;
+      }
+      return;
+    }
+    for (size_t k = 0; k < units; ++k) row[trails[done + k]] = unit_at(result + 2 * k);
+    done += units;
+    if (whole) break;
+    // The pair iconv stopped at has no mapping.
+    row[trails[done++]] = kNoCharacter;
+  }
 }
 
 std::string platform_encode_cp932(TextView text) {

@@ -16,6 +16,16 @@ bool platform_decode_cp932(const unsigned char* bytes, int count, char16_t& out)
   return true;
 }
 
+void platform_decode_cp932_pairs(unsigned char lead, char16_t (&row)[256]) {
+  // MultiByteToWideChar cannot tell which pair of a longer text had no
+  // mapping, and costs little a call: one call a pair.
+  for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+    if (trail == 0x7F) continue;
+    const unsigned char pair[2] = {lead, static_cast<unsigned char>(trail)};
+    if (!platform_decode_cp932(pair, 2, row[trail])) row[trail] = kNoCharacter;
+  }
+}
+
 std::string platform_encode_cp932(TextView text) {
   if (text.empty()) return {};
   static_assert(sizeof(wchar_t) == sizeof(char16_t));

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -82,6 +83,37 @@ std::string native_path(TextView path) {
 
 namespace {
 
+// Reads an open regular file of `size` bytes (as fstat gave it) to its end,
+// straight into the result: room for the size and one byte more, so that a
+// file that did not change is read with no copy, and the byte to spare lets
+// the next read find its end. A file that grew is read on, in more room as
+// needed. With short_read_ends, a read that returns less than it was asked
+// for is taken as the end, as it is for a regular file.
+void read_to_end(int fd, size_t size, size_t size_limit, bool short_read_ends, FileBytes& result) {
+  result.status = ReadStatus::ok;
+  std::string& bytes = result.bytes;
+  bytes.reserve(detail::room_to_read(size) + 1);
+  for (;;) {
+    if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() + std::max(bytes.capacity(), size_t{65536}));
+    const size_t had = bytes.size();
+    const size_t room = bytes.capacity() - had;
+    bytes.resize(had + room);
+    const ssize_t n = ::read(fd, bytes.data() + had, room);
+    bytes.resize(had + static_cast<size_t>(n < 0 ? 0 : n));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.status = ReadStatus::read_failed;
+      return;
+    }
+    if (bytes.size() > size_limit) {
+      bytes.clear();
+      result.status = ReadStatus::too_large;
+      return;
+    }
+    if (n == 0 || (short_read_ends && static_cast<size_t>(n) < room)) return;
+  }
+}
+
 // The whole of an open file, within the caller's limit.
 FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
   FileBytes result;
@@ -92,25 +124,7 @@ FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
     result.status = ReadStatus::too_large;
     return result;
   }
-  result.status = ReadStatus::ok;
-  result.bytes.reserve(detail::room_to_read(size));
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.status = ReadStatus::read_failed;
-      break;
-    }
-    // The file grew while it was read.
-    if (static_cast<size_t>(n) > size_limit - result.bytes.size()) {
-      result.bytes.clear();
-      result.status = ReadStatus::too_large;
-      break;
-    }
-    result.bytes.append(buffer, static_cast<size_t>(n));
-  }
+  read_to_end(file.get(), size, size_limit, false, result);
   return result;
 }
 
@@ -135,27 +149,7 @@ FileBytes read_file_at(int folder, const char* name, size_t size_limit) {
     result.status = ReadStatus::too_large;
     return result;
   }
-  result.status = ReadStatus::ok;
-  // One byte more than the file holds: a file that grew is read on.
-  size_t room = detail::room_to_read(size) + 1;
-  for (;;) {
-    const size_t had = result.bytes.size();
-    result.bytes.resize(had + room);
-    const ssize_t n = ::read(file.get(), result.bytes.data() + had, room);
-    result.bytes.resize(had + static_cast<size_t>(n < 0 ? 0 : n));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      result.status = ReadStatus::read_failed;
-      break;
-    }
-    if (result.bytes.size() > size_limit) {
-      result.bytes.clear();
-      result.status = ReadStatus::too_large;
-      break;
-    }
-    if (static_cast<size_t>(n) < room) break;
-    room = 16384;
-  }
+  read_to_end(file.get(), size, size_limit, true, result);
   return result;
 }
 

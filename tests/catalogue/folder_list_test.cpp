@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/temp_folder.h"
 
 #ifdef _WIN32
@@ -64,6 +66,26 @@ TEST(FolderList, KeepsTheFirstFoldersAndCountsTheRest) {
   dir.make_folder(u"f");
   folders.refresh();
   EXPECT_EQ(folders.omitted(), 3);
+}
+
+TEST(FolderNames, HoldEveryNameAcrossTheirBlocksAndSortThemInPlace) {
+  // Names fill blocks of text that never move: many names, one longer than
+  // a block, each read back whole after sorting, in folder name order.
+  std::vector<Text> names;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string digits = std::to_string((i * 7919) % 5000);
+    names.push_back(u"rec-" + Text(digits.begin(), digits.end()) + Text(static_cast<size_t>(i % 13), u'x'));
+  }
+  names.push_back(Text(40000, u'z'));
+  names.push_back(u"A-first");
+  FolderNames held;
+  for (const Text& name : names) held.add(name);
+  ASSERT_EQ(held.size(), names.size());
+  EXPECT_EQ(held.sort_and_keep_first(names.size() - 2), 2u);
+  std::sort(names.begin(), names.end(), [](const Text& a, const Text& b) { return folder_name_before(a, b); });
+  ASSERT_EQ(held.size(), names.size() - 2);
+  for (size_t i = 0; i < held.size(); ++i) ASSERT_EQ(Text(held.at(i)), names[i]) << i;
+  EXPECT_EQ(held.at(0), u"A-first");
 }
 
 #ifdef _WIN32

@@ -80,6 +80,27 @@ TEST(CodepageTable, EveryUnitsWidthFollowsItsBytesWhichReadBackToIt) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first of them:\n" << report;
 }
 
+TEST(CodepageTable, EveryBytePairReadsAsThePlatformReadsItAlone) {
+  // The tables are built a whole row of pairs at a time where the platform
+  // allows it; every lead and trail byte pair must still read as one call of
+  // the platform's decoder on those two bytes alone reads it.
+  std::vector<std::string> faults;
+  for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      const auto* pair = reinterpret_cast<const unsigned char*>(bytes);
+      char16_t c;
+      const Text expected(1, detail::platform_decode_cp932(pair, 2, c) ? c : char16_t{0xFFFD});
+      if (decode_cp932(std::string_view(bytes, 2)) != expected) faults.push_back(hex(std::string_view(bytes, 2)));
+    }
+  }
+  std::string report;
+  for (size_t i = 0; i < faults.size() && i < 40; ++i) report += faults[i] + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " pairs read otherwise, the first of them:\n" << report;
+}
+
 TEST(CodepageTable, CharactersWithoutBytesOfTheirOwnAreQuestionMarksOfOneCell) {
   // Their look-alikes, which is what the files hold, have two bytes and two cells.
   const struct {

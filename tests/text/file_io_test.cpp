@@ -32,6 +32,25 @@ TEST(FileIo, ReadOfAFileLargerThanTheLimitKeepsNothing) {
   EXPECT_EQ(read_file(path).bytes, "0123456789");  // no limit by default
 }
 
+TEST(FileIo, ReadsWholeFilesOfEverySizeAroundItsBlocks) {
+  // A file is read into room for the size it had when opened, and on past
+  // it: sizes at and around the blocks the reading uses.
+  test::TempFolder dir;
+  for (size_t size : {size_t{0}, size_t{1}, size_t{16383}, size_t{16384}, size_t{65536}, size_t{65537},
+                      size_t{1} << 20}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+    const Text path = dir.write(u"f" + Text(std::to_string(size).begin(), std::to_string(size).end()), bytes);
+    const FileBytes read = read_file(path);
+    EXPECT_EQ(read.status, ReadStatus::ok) << size;
+    EXPECT_TRUE(read.bytes == bytes) << size;
+    EXPECT_EQ(read_file(path, size).status, ReadStatus::ok) << size;
+    if (size > 0) {
+      EXPECT_EQ(read_file(path, size - 1).status, ReadStatus::too_large) << size;
+    }
+  }
+}
+
 #ifdef _WIN32
 TEST(FileIo, OnlyRegularFilesAreOpened) {
   GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";
