@@ -45,6 +45,23 @@ constexpr size_t kDeadTextKept = 65536;
 constexpr size_t kLargestFile = 0xFFFFFFFF;
 constexpr size_t kLongestLine = (size_t{1} << 30) - 1;
 
+// The parts of a line that begins with a folder path of path_length units and its comma.
+std::optional<CacheList::Parts> parts_after_path(TextView line, size_t path_length) {
+  // The path and its comma at the front, a comma and the status code at the
+  // end; whatever lies between, commas included, is the title and date.
+  if (line.size() < path_length + 2 + kStatusLength) return std::nullopt;
+  const size_t status_comma = line.size() - kStatusLength - 1;
+  if (line[status_comma] != u',') return std::nullopt;
+  const TextView status = line.substr(status_comma + 1);
+  if (!is_status_code(status)) return std::nullopt;
+  const size_t begin = path_length + 1;
+  return CacheList::Parts{line.substr(begin, status_comma - begin), status};
+}
+
+size_t folder_path_length(const FolderList& folders, int index) {
+  return folders.folder().size() + 1 + folders.name(index).size();
+}
+
 }  // namespace
 
 void CacheList::load(const Text& path) {
@@ -125,7 +142,8 @@ int CacheList::find_cache_entry(int16_t n, const FolderList& folders) {
     drop_lines_of(index);
     return -1;
   }
-  const auto parts = split_parts(line(entry), folders.folder(), folders.name(index));
+  // The index put the line here because it begins with the folder's path.
+  const auto parts = parts_after_path(line(entry), folder_path_length(folders, index));
   // Still being recorded when it was made, or not a line the scan could have
   // made: the folder is read again and gets a fresh line.
   if (!parts || parts->status == u"Rec") {
@@ -133,6 +151,10 @@ int CacheList::find_cache_entry(int16_t n, const FolderList& folders) {
     return -1;
   }
   return entry;
+}
+
+std::optional<CacheList::Parts> CacheList::parts(int entry, const FolderList& folders, int n) const {
+  return parts_after_path(line(entry), folder_path_length(folders, n));
 }
 
 void CacheList::drop(int folder_index, const FolderList& folders) {
@@ -175,23 +197,6 @@ void CacheList::compact_added_text() {
   added_.swap(kept);
   added_dead_ = 0;
 }
-
-namespace {
-
-// The parts of a line that begins with a folder path of path_length units and its comma.
-std::optional<CacheList::Parts> parts_after_path(TextView line, size_t path_length) {
-  // The path and its comma at the front, a comma and the status code at the
-  // end; whatever lies between, commas included, is the title and date.
-  if (line.size() < path_length + 2 + kStatusLength) return std::nullopt;
-  const size_t status_comma = line.size() - kStatusLength - 1;
-  if (line[status_comma] != u',') return std::nullopt;
-  const TextView status = line.substr(status_comma + 1);
-  if (!is_status_code(status)) return std::nullopt;
-  const size_t begin = path_length + 1;
-  return CacheList::Parts{line.substr(begin, status_comma - begin), status};
-}
-
-}  // namespace
 
 std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView folder_path) {
   if (!begins_with_folder(line, folder_path)) return std::nullopt;

@@ -25,6 +25,13 @@ inline constexpr TextView kCacheFileName = u"vostrel.tmp";
 
 class CacheList {
  public:
+  // A cache line's title and date columns and status code as views into the
+  // line, for building a recording line without copying them first.
+  struct Parts {
+    TextView title_and_date;
+    TextView status;
+  };
+
   // Replaces the contents with the lines of the file; a missing or unreadable
   // file leaves what could be read (nothing when it would not open).
   void load(const Text& path);
@@ -52,18 +59,15 @@ class CacheList {
   void drop(int folder_index, const FolderList& folders);
   // The entry's line. The view lasts until the list changes or another line is read.
   TextView line(int entry) const;
+  // The parts of the line that find_cache_entry has just returned for folder
+  // index n: its path is known to be the folder's. Views as line() gives.
+  std::optional<Parts> parts(int entry, const FolderList& folders, int n) const;
   void remove(int entry);
 
   // The title and date columns and status code that a cache line holds for a
   // folder, when the line has the cache line's shape for that folder path.
   static std::optional<RecordingText> split(TextView line, TextView folder_path);
 
-  // The same parts as views into the line, for building a recording line
-  // without copying them first.
-  struct Parts {
-    TextView title_and_date;
-    TextView status;
-  };
   static std::optional<Parts> split_parts(TextView line, TextView folder_path);
   // The same, with the folder's path given as the record folder and the
   // folder's name, so that no path has to be built to ask.

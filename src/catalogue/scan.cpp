@@ -59,7 +59,7 @@ void scan_recordings(const ScanInput& input, FolderList& folders, CacheList& cac
     const int cached = cache.find_cache_entry(static_cast<int16_t>(i), folders);
     if (cached >= 0) {
       // find_cache_entry returns only lines of the cache line's shape.
-      if (const auto parts = CacheList::split_parts(cache.line(cached), folders.folder(), folders.name(i))) {
+      if (const auto parts = cache.parts(cached, folders, i)) {
         view.add_line(recording_line(parts->title_and_date, parts->status, i));
       }
     } else {
