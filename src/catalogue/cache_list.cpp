@@ -173,6 +173,17 @@ TextView CacheList::line(int entry) const {
   return decoded_;
 }
 
+TextView CacheList::line_beginning(int entry, size_t units) const {
+  const Slot& slot = slots_[static_cast<size_t>(entry)];
+  if (!slot.in_file) return TextView(added_).substr(slot.begin, std::min<size_t>(slot.length, units));
+  // A unit takes one or two bytes, so twice as many bytes give at least the
+  // units asked for, each as the whole line would give it: a lead byte cut
+  // off from its trail byte can only give a unit past them.
+  const size_t bytes = units > slot.length / 2 ? slot.length : 2 * units;
+  decode_cp932(std::string_view(file_).substr(slot.begin, bytes), beginning_);
+  return TextView(beginning_).substr(0, std::min(beginning_.size(), units));
+}
+
 void CacheList::remove(int entry) {
   if (entry < 0 || static_cast<size_t>(entry) >= slots_.size() || !slots_[static_cast<size_t>(entry)].used) return;
   Slot& slot = slots_[static_cast<size_t>(entry)];
@@ -249,9 +260,11 @@ void CacheList::update_index(const FolderList& folders) {
 void CacheList::index_slot(int slot, const FolderList& folders) {
   // Only the names of this reading's folders are looked up, one look per
   // comma: the index holds one link per folder that a line belongs to.
-  const TextView text = line(slot);
   const TextView record_folder = folders.folder();
   const size_t name_begin = record_folder.size() + 1;
+  // No comma past the longest name's can end a folder's path: only the
+  // line's beginning up to there is read.
+  const TextView text = line_beginning(slot, name_begin + folders.longest_name() + 1);
   if (text.size() <= name_begin || text[record_folder.size()] != u'\\' ||
       !same_text(text.substr(0, record_folder.size()), record_folder)) {
     return;

@@ -88,6 +88,9 @@ class CacheList {
   };
 
   void add_file_line(size_t begin, size_t length);
+  // The first `units` units of the entry's line, or all of it when it is
+  // shorter, decoded no further than that. The view lasts until the next call.
+  TextView line_beginning(int entry, size_t units) const;
   // Indexes the lines against this reading of the folder list: all of them
   // when the list has been read since the index was made, else those added since.
   void update_index(const FolderList& folders);
@@ -114,6 +117,7 @@ class CacheList {
 
   mutable Text decoded_;
   mutable int decoded_slot_ = -1;
+  mutable Text beginning_;
 };
 
 }  // namespace vostrel

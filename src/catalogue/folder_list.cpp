@@ -32,6 +32,7 @@ void name_text(const char* name, Text& text) {
 void FolderList::refresh() {
   names_.clear();
   omitted_ = 0;
+  longest_name_ = 0;
   reading_ = 0;
   if (folder_.empty()) return;
   DIR* dir = ::opendir(native_path(folder_).c_str());

@@ -62,6 +62,8 @@ class FolderList {
   TextView name(int index) const { return names_.at(static_cast<size_t>(index)); }
   // Folders past kMaxFolders that the last reading left out.
   int omitted() const { return omitted_; }
+  // The length of the longest name the list holds; 0 when it holds none.
+  size_t longest_name() const { return longest_name_; }
   // A number no other reading of any folder list has had, so that what was
   // built from one reading can tell that the list has been read since.
   uint64_t reading() const { return reading_; }
@@ -73,6 +75,7 @@ class FolderList {
   Text folder_;
   FolderNames names_;
   int omitted_ = 0;
+  size_t longest_name_ = 0;
   int max_folders_ = kMaxFolders;
   uint64_t reading_ = 0;
 };

@@ -21,6 +21,7 @@ bool is_dot_folder(const wchar_t* name) {
 void FolderList::refresh() {
   names_.clear();
   omitted_ = 0;
+  longest_name_ = 0;
   reading_ = 0;
   if (folder_.empty()) return;
   const Text pattern = folder_ + u"\\*";

@@ -76,6 +76,7 @@ void FolderList::point_at_unread(const Text& folder) {
   folder_ = folder;
   names_.clear();
   omitted_ = 0;
+  longest_name_ = 0;
   reading_ = 0;
 }
 
@@ -91,6 +92,8 @@ void FolderList::keep(FolderNames names) {
   reading_ = ++last_reading;
   omitted_ = static_cast<int>(names.sort_and_keep_first(static_cast<size_t>(std::max(max_folders_, 0))));
   names_ = std::move(names);
+  longest_name_ = 0;
+  for (size_t i = 0; i < names_.size(); ++i) longest_name_ = std::max(longest_name_, names_.at(i).size());
 }
 
 }  // namespace vostrel

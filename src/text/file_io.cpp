@@ -1,10 +1,12 @@
 // Linux file access, used by the native build of the core and its tests.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 #include "text/file_faults.h"
@@ -83,6 +85,19 @@ std::string native_path(TextView path) {
 
 namespace {
 
+// Maps the pages of a large buffer about to be written in one call: the
+// first write to each page would otherwise fault, and a fault costs tens of
+// times more than the page's share of the call, the more so in a virtual
+// machine. Kernels before 5.14 refuse it, and the pages fault as before.
+void prefault(char* begin, size_t bytes) {
+  constexpr size_t kWorthIt = 256 * 1024;
+  if (bytes < kWorthIt) return;
+  const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(begin) + bytes) & ~(page - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 // Reads an open regular file of `size` bytes (as fstat gave it) to its end,
 // straight into the result: room for the size and one byte more, so that a
 // file that did not change is read with no copy, and the byte to spare lets
@@ -93,6 +108,7 @@ void read_to_end(int fd, size_t size, size_t size_limit, bool short_read_ends, F
   result.status = ReadStatus::ok;
   std::string& bytes = result.bytes;
   bytes.reserve(detail::room_to_read(size) + 1);
+  prefault(bytes.data(), bytes.capacity());
   for (;;) {
     if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() + std::max(bytes.capacity(), size_t{65536}));
     const size_t had = bytes.size();

@@ -241,6 +241,17 @@ TEST_F(CacheFileLookup, ALineOfFoldersWhosePathsBeginOneAnotherBelongsToEach) {
   EXPECT_EQ(cache.count(), 0);
 }
 
+TEST_F(CacheFileLookup, NamesOfTwoByteCharactersAreMatchedInTheFilesBytes) {
+  // The index reads a file line only as far as the longest folder name can
+  // reach; here every character of the names takes two bytes.
+  make_folders({u"録", u"録画,再", u"ＡＢＣＤＥＦ"});
+  folders.point_at(record_folder);
+  load({u"録画,再,u,off", u"録,画,off", u"ＡＢＣＤＥＦ,長い題名の番組 12/03/05 10:43 ,off", u"録画,x,off"});
+  EXPECT_EQ(title_of(u"録画,再"), Text(u"u"));
+  EXPECT_EQ(title_of(u"録"), Text(u"画"));
+  EXPECT_EQ(title_of(u"ＡＢＣＤＥＦ"), Text(u"長い題名の番組 12/03/05 10:43 "));
+}
+
 TEST_F(CacheFileLookup, LinesOfAnotherRecordFolderOrWithoutAFolderNameAreNobodys) {
   make_folders({u"A"});
   folders.point_at(record_folder);
