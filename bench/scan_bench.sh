@@ -18,7 +18,8 @@
 #
 #   bench/scan_bench.sh [BUILD_DIR] [ROUNDS]   (default: build/bench, which bench/run builds; 21 rounds)
 #
-# Results (CSV of every run) go to $VOSTREL_BENCH_RESULTS, default build/bench-results.
+# Results (CSV of every run, and the figures as printed) go to
+# $VOSTREL_BENCH_RESULTS, default build/bench-results.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/bench}" && pwd)
@@ -88,6 +89,7 @@ verdict() {  # label value target
   }'
 }
 
+{
 echo
 echo "Medians of $rounds rounds (load average $load_before before, $load_after after)"
 for n in "${sizes[@]}"; do
@@ -100,7 +102,7 @@ echo
 echo "Lister time, ratios of paired runs"
 for n in "${sizes[@]}"; do
   verdict "cold / read ($n)" "$(paired_ratio "cold-$n" "read-$n")" 1.3
-  verdict "warm / list+cache ($n)" "$(paired_ratio "warm-$n" "list+cache-$n")" 2
+  verdict "warm / list+cache ($n)" "$(paired_ratio "warm-$n" "list+cache-$n")" 1.5
 done
 verdict "all-miss (10000) / all-miss (5000)" "$(paired_ratio all-miss-10000 all-miss-5000)" 2.2
 for n in "${sizes[@]}"; do
@@ -125,3 +127,4 @@ for format in json csv; do
   verdict "--format $format (peak $peak KiB, base $base KiB, output $out_kib KiB)" \
     "$(awk -v p="$peak" -v b="$base" -v l="$out_kib" 'BEGIN { print (p - b) / l }')" 4
 done
+} | tee "$results/scan.txt"

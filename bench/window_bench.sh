@@ -63,7 +63,7 @@ empty=$(median empty)
   printf '  empty  (no recordings, message box up)       %8.1f ms\n' "$empty"
   awk -v a="$full" -v b="$empty" 'BEGIN {
     r = a / b
-    printf "  full / empty                                %8.2f   (target <= 3: %s)\n", r, r <= 3 ? "met" : "MISSED"
+    printf "  full / empty                                %8.2f   (target <= 1.5: %s)\n", r, r <= 1.5 ? "met" : "MISSED"
   }'
   echo "  load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 } | tee "$results/window.txt"
