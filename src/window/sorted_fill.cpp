@@ -20,45 +20,73 @@ int win32_length(const Text& text) {
   return static_cast<int>(text.size() < kMost ? text.size() : kMost);
 }
 
-std::string sort_key(const Text& line, LCID locale) {
-  const int n = LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide(line), win32_length(line), nullptr, 0);
-  std::string key(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) {
-    LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide(line), win32_length(line),
-                 reinterpret_cast<wchar_t*>(key.data()), n);
+// One call of LCMapStringW a line in most cases: the key is written into
+// room that is nearly always enough, and only a line whose key does not fit
+// asks for its size first. Under Wine the call costs about as much as the
+// rest of the fill.
+std::string sort_key(const Text& line, LCID locale, std::string& room) {
+  const int length = win32_length(line);
+  room.resize(std::min<size_t>(8 * line.size() + 64, std::numeric_limits<int>::max()));
+  int n = LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide(line), length,
+                       reinterpret_cast<wchar_t*>(room.data()), static_cast<int>(room.size()));
+  if (n <= 0) {
+    n = LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide(line), length, nullptr, 0);
+    if (n <= 0) return std::string();
+    room.resize(static_cast<size_t>(n));
+    n = LCMapStringW(locale, LCMAP_SORTKEY | kListCompareFlags, wide(line), length,
+                     reinterpret_cast<wchar_t*>(room.data()), n);
   }
-  return key;
+  return room.substr(0, static_cast<size_t>(n > 0 ? n : 0));
 }
 
 }  // namespace
 
-std::optional<std::vector<Text>> in_list_order(std::vector<Text> lines, LCID locale) {
+std::optional<std::vector<size_t>> list_order(const std::vector<Text>& lines, LCID locale) {
   struct Keyed {
     std::string key;
     size_t line;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) keyed.push_back({sort_key(lines[i], locale), i});
+  std::string room;
+  for (size_t i = 0; i < lines.size(); ++i) keyed.push_back({sort_key(lines[i], locale, room), i});
   // A sort key compares byte by byte as CompareStringW compares its texts.
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  std::vector<Text> ordered;
-  ordered.reserve(lines.size());
-  for (const Keyed& k : keyed) ordered.push_back(std::move(lines[k.line]));
-  for (size_t i = 1; i < ordered.size(); ++i) {
-    const Text& a = ordered[i - 1];
-    const Text& b = ordered[i];
+  std::vector<size_t> order(keyed.size());
+  for (size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].line;
+  for (size_t i = 1; i < order.size(); ++i) {
+    const Text& a = lines[order[i - 1]];
+    const Text& b = lines[order[i]];
     if (CompareStringW(locale, kListCompareFlags, wide(a), win32_length(a), wide(b), win32_length(b)) !=
         CSTR_LESS_THAN) {
       return std::nullopt;
     }
   }
+  return order;
+}
+
+namespace {
+
+std::vector<Text> take_in_order(std::vector<Text>& lines, const std::vector<size_t>& order) {
+  std::vector<Text> ordered;
+  ordered.reserve(order.size());
+  for (size_t i : order) ordered.push_back(std::move(lines[i]));
   return ordered;
 }
 
+}  // namespace
+
+std::optional<std::vector<Text>> in_list_order(std::vector<Text> lines, LCID locale) {
+  const auto order = list_order(lines, locale);
+  if (!order) return std::nullopt;
+  return take_in_order(lines, *order);
+}
+
 void fill_sorted_list(ListBox& list, std::vector<Text>& lines) {
-  if (auto ordered = in_list_order(lines, list.locale())) {
-    list.fill_in_order(*ordered);
+  // The positions are found first, so that the lines are still there to be
+  // added one by one when their order is not strict.
+  if (const auto order = list_order(lines, list.locale())) {
+    list.fill_in_order(take_in_order(lines, *order));
   } else {
     for (const Text& line : lines) list.add(line);
   }

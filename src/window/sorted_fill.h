@@ -19,8 +19,10 @@ namespace vostrel {
 // Adds the lines to the empty sorted list; they are taken from `lines`.
 void fill_sorted_list(ListBox& list, std::vector<Text>& lines);
 
-// The lines in the list's order by their sort keys, or nothing when two
-// neighbours are not strictly ordered by the list's comparison.
+// The positions of the lines in the list's order by their sort keys, or
+// nothing when two neighbours are not strictly ordered by the list's comparison.
+std::optional<std::vector<size_t>> list_order(const std::vector<Text>& lines, LCID locale);
+// The lines themselves in that order.
 std::optional<std::vector<Text>> in_list_order(std::vector<Text> lines, LCID locale);
 
 }  // namespace vostrel

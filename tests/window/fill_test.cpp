@@ -2,6 +2,7 @@
 // in one pass: the list shows exactly what it showed when the startup read
 // the folders twice and added the lines one by one.
 #include <random>
+#include <string>
 
 #include "text/codepage.h"
 #include "text/wide.h"
@@ -100,6 +101,25 @@ TEST_F(Fill, LinesTheListHoldsEqualAreLeftToTheListItself) {
   EXPECT_FALSE(in_list_order({u"co-op", u"coop", u"coop"}, locale).has_value());
   EXPECT_EQ(in_list_order({u"b", u"-a", u"10", u"9"}, locale), (std::vector<Text>{u"10", u"9", u"-a", u"b"}));
   EXPECT_EQ(in_list_order({}, locale), std::vector<Text>{});
+}
+
+TEST_F(Fill, AnEqualPairAnywhereAmongThousandsLeavesThemToTheList) {
+  // Every neighbour is checked, wherever the pair the list holds equal falls.
+  const LCID locale = GetUserDefaultLCID();
+  const auto numbered = [](int i) {
+    const std::string digits = std::to_string(10000 + i).substr(1);
+    return u"k" + Text(digits.begin(), digits.end());
+  };
+  std::vector<Text> lines;
+  for (int i = 2999; i >= 0; --i) lines.push_back(numbered(i));
+  std::vector<Text> sorted(lines.rbegin(), lines.rend());
+  EXPECT_EQ(in_list_order(lines, locale), sorted);
+  for (int equal_to : {0, 1499, 2500, 2998}) {
+    std::vector<Text> with_equal_pair = lines;
+    with_equal_pair[0] = u"K" + numbered(equal_to).substr(1);  // in place of k2999
+    with_equal_pair.push_back(numbered(2999));
+    EXPECT_FALSE(in_list_order(with_equal_pair, locale).has_value()) << equal_to;
+  }
 }
 
 }  // namespace
