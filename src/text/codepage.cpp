@@ -112,6 +112,35 @@ const uint16_t* bytes_of() {
   return instance->bytes_of;
 }
 
+// Whether encoding gives a character two bytes, one bit a character: what
+// the width of a title asks, in an eighth of the encoding table. A character
+// gets two bytes when a byte pair decodes to it and no single byte does,
+// since single bytes are filled in first.
+struct TwoCellTable {
+  uint64_t bits[65536 / 64] = {};
+
+  explicit TwoCellTable(const Tables& t) {
+    uint64_t single[65536 / 64] = {};
+    for (unsigned b = 0; b < 256; ++b) {
+      const char16_t c = t.decode_single[b];
+      if (c != kLeadByte && c != kReplacement) single[c / 64] |= uint64_t{1} << (c % 64);
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!is_lead_byte(lead)) continue;
+      for (unsigned next = kFirstTrail; next <= kLastTrail; ++next) {
+        const char16_t c = t.pair(lead, next);
+        if (c == kNoMapping || c == kReplacement || (single[c / 64] >> (c % 64) & 1)) continue;
+        bits[c / 64] |= uint64_t{1} << (c % 64);
+      }
+    }
+  }
+};
+
+const TwoCellTable& two_cell_table() {
+  static const std::unique_ptr<TwoCellTable> instance = std::make_unique<TwoCellTable>(tables());
+  return *instance;
+}
+
 }  // namespace
 
 Text decode_cp932(std::string_view bytes) {
@@ -206,8 +235,7 @@ size_t first_unencodable_cp932(TextView text) {
 }
 
 bool is_two_cell(char16_t c) {
-  const uint16_t bytes = bytes_of()[c];
-  return bytes != kNoBytes && bytes > 0xFF;
+  return two_cell_table().bits[c / 64] >> (c % 64) & 1;
 }
 
 }  // namespace vostrel
