@@ -214,17 +214,6 @@ std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView f
   return parts_after_path(line, folder_path.size());
 }
 
-std::optional<CacheList::Parts> CacheList::split_parts(TextView line, TextView record_folder,
-                                                       TextView folder_name) {
-  const size_t path_length = record_folder.size() + 1 + folder_name.size();
-  if (line.size() <= path_length || line[path_length] != u',' || line[record_folder.size()] != u'\\' ||
-      !same_text(line.substr(0, record_folder.size()), record_folder) ||
-      !same_text(line.substr(record_folder.size() + 1, folder_name.size()), folder_name)) {
-    return std::nullopt;
-  }
-  return parts_after_path(line, path_length);
-}
-
 std::optional<RecordingText> CacheList::split(TextView line, TextView folder_path) {
   const auto parts = split_parts(line, folder_path);
   if (!parts) return std::nullopt;

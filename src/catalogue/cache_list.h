@@ -69,9 +69,6 @@ class CacheList {
   static std::optional<RecordingText> split(TextView line, TextView folder_path);
 
   static std::optional<Parts> split_parts(TextView line, TextView folder_path);
-  // The same, with the folder's path given as the record folder and the
-  // folder's name, so that no path has to be built to ask.
-  static std::optional<Parts> split_parts(TextView line, TextView record_folder, TextView folder_name);
 
  private:
   // Slots are never reused, so their order is the order of addition.

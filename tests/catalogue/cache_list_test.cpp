@@ -36,16 +36,9 @@ TEST(CacheLineSplit, TakesPathAndCommaInFrontAndCommaAndStatusAtTheEnd) {
   for (const Case& c : cases) {
     const auto parts = CacheList::split(c.line, c.folder);
     ASSERT_EQ(parts.has_value(), c.title_and_date.has_value()) << c.name;
-    // The same path given as the record folder and the folder's name.
-    const size_t backslash = c.folder.rfind(u'\\');
-    const auto by_name = CacheList::split_parts(c.line, TextView(c.folder).substr(0, backslash),
-                                                TextView(c.folder).substr(backslash + 1));
-    ASSERT_EQ(by_name.has_value(), c.title_and_date.has_value()) << c.name;
     if (!parts) continue;
     EXPECT_EQ(parts->title_and_date, *c.title_and_date) << c.name;
     EXPECT_EQ(parts->status, c.status) << c.name;
-    EXPECT_EQ(by_name->title_and_date, *c.title_and_date) << c.name;
-    EXPECT_EQ(by_name->status, c.status) << c.name;
   }
 }
 
