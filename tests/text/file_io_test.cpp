@@ -40,7 +40,8 @@ TEST(FileIo, ReadsWholeFilesOfEverySizeAroundItsBlocks) {
                       size_t{1} << 20}) {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 23);
-    const Text path = dir.write(u"f" + Text(std::to_string(size).begin(), std::to_string(size).end()), bytes);
+    const std::string digits = std::to_string(size);
+    const Text path = dir.write(u"f" + Text(digits.begin(), digits.end()), bytes);
     const FileBytes read = read_file(path);
     EXPECT_EQ(read.status, ReadStatus::ok) << size;
     EXPECT_TRUE(read.bytes == bytes) << size;
