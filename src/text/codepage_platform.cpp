@@ -82,9 +82,10 @@ void platform_decode_cp932_pairs(unsigned char lead, char16_t (&row)[256]) {
     char* dst = reinterpret_cast<char*>(result);
     size_t dst_left = sizeof result;
     const bool whole = iconv(decoder().get(), &src, &src_left, &dst, &dst_left) != static_cast<size_t>(-1);
+    const bool no_mapping = !whole && (errno == EILSEQ || errno == EINVAL);
     const size_t consumed = 2 * (count - done) - src_left;
     const size_t units = (sizeof result - dst_left) / 2;
-    if (consumed % 2 != 0 || units != consumed / 2) {
+    if ((!whole && !no_mapping) || consumed % 2 != 0 || units != consumed / 2) {
       // Not one unit a pair: the rest of the row a pair at a time.
       for (; done < count; ++done) {
         if (!decode_one(pairs + 2 * done, 2, row[trails[done]])) row[trails[done]] = kNoCharacter;
