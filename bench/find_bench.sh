@@ -16,20 +16,9 @@
 # VOSTREL_FIND_ROUNDS sets the rounds (default 5). The figures go to
 # $VOSTREL_BENCH_RESULTS/find.txt, default build/bench-results.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build/bench-windows}" && pwd)
+probe_name=find_probe
+source "$(dirname "$0")/wine_bench_setup.sh"
 rounds=${VOSTREL_FIND_ROUNDS:-5}
-results=${VOSTREL_BENCH_RESULTS:-$root/build/bench-results}
-mkdir -p "$results"
-run=$root/cmake/wine-run.sh
-program=$build/src/app/vostrel.exe
-make_recordings=$build/tools/make-recordings.exe
-list=$build/tools/vostrel-list.exe
-probe=$build/bench/find_probe.exe
-for tool in "$program" "$make_recordings" "$list" "$probe"; do
-  [ -f "$tool" ] || { echo "find_bench: $tool is missing; build it first" >&2; exit 1; }
-done
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/vostrel-find-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

@@ -14,22 +14,9 @@
 # VOSTREL_WINDOW_ROUNDS sets the rounds (default 9). The figures go to
 # $VOSTREL_BENCH_RESULTS/window.txt, default build/bench-results.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build/bench-windows}" && pwd)
+probe_name=window_probe
+source "$(dirname "$0")/wine_bench_setup.sh"
 rounds=${VOSTREL_WINDOW_ROUNDS:-9}
-results=${VOSTREL_BENCH_RESULTS:-$root/build/bench-results}
-mkdir -p "$results"
-run=$root/cmake/wine-run.sh
-program=$build/src/app/vostrel.exe
-make_recordings=$build/tools/make-recordings.exe
-list=$build/tools/vostrel-list.exe
-probe=$build/bench/window_probe.exe
-for tool in "$program" "$make_recordings" "$list" "$probe"; do
-  [ -f "$tool" ] || { echo "window_bench: $tool is missing; build it first" >&2; exit 1; }
-done
-
-# Wine sees this machine's "/" as drive Z:.
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vostrel-window-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -99,12 +99,17 @@ void prefault(char* begin, size_t bytes) {
 }
 
 // Reads an open regular file of `size` bytes (as fstat gave it) to its end,
-// straight into the result: room for the size and one byte more, so that a
-// file that did not change is read with no copy, and the byte to spare lets
-// the next read find its end. A file that grew is read on, in more room as
+// or nothing when that is more than the limit. The bytes go straight into
+// the result: room for the size and one byte more, so that a file that did
+// not change is read with no copy, and the byte to spare lets the next read
+// find its end. A file that grew is read on, in more room as
 // needed. With short_read_ends, a read that returns less than it was asked
 // for is taken as the end, as it is for a regular file.
 void read_to_end(int fd, size_t size, size_t size_limit, bool short_read_ends, FileBytes& result) {
+  if (size > size_limit) {
+    result.status = ReadStatus::too_large;
+    return;
+  }
   result.status = ReadStatus::ok;
   std::string& bytes = result.bytes;
   bytes.reserve(detail::room_to_read(size) + 1);
@@ -135,12 +140,7 @@ FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
   FileBytes result;
   struct stat state {};
   if (!open_regular_file(file, state)) return result;
-  const auto size = static_cast<size_t>(state.st_size);
-  if (size > size_limit) {
-    result.status = ReadStatus::too_large;
-    return result;
-  }
-  read_to_end(file.get(), size, size_limit, false, result);
+  read_to_end(file.get(), static_cast<size_t>(state.st_size), size_limit, false, result);
   return result;
 }
 
@@ -160,12 +160,7 @@ FileBytes read_file_at(int folder, const char* name, size_t size_limit) {
   FileDescriptor file(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat state {};
   if (file.get() < 0 || ::fstat(file.get(), &state) != 0 || !S_ISREG(state.st_mode)) return result;
-  const auto size = static_cast<size_t>(state.st_size);
-  if (size > size_limit) {
-    result.status = ReadStatus::too_large;
-    return result;
-  }
-  read_to_end(file.get(), size, size_limit, true, result);
+  read_to_end(file.get(), static_cast<size_t>(state.st_size), size_limit, true, result);
   return result;
 }
 

@@ -4,6 +4,16 @@
 
 namespace vostrel {
 
+ATOM register_control_class(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW wc{sizeof wc};
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = name;
+  return RegisterClassExW(&wc);
+}
+
 void Control::create(HWND parent, const wchar_t* window_class, DWORD style, DWORD ex_style, const TwipsRect& place,
                      const Dpi& dpi, int id, const Text& text) {
   dpi_ = &dpi;

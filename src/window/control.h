@@ -7,6 +7,10 @@
 
 namespace vostrel {
 
+// Registers a window class of the program's own for a control that draws
+// on the dialog face with the arrow cursor; returns what RegisterClassExW does.
+ATOM register_control_class(const wchar_t* name, WNDPROC procedure);
+
 class Control {
  public:
   Control() = default;

@@ -22,15 +22,7 @@ void Label::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id) 
 }
 
 void FindBar::create(HWND parent, const Dpi& dpi, int id, HFONT font) {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{sizeof wc};
-    wc.lpfnWndProc = &FindBar::procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kFindBarClass;
-    return RegisterClassExW(&wc);
-  }();
+  static const ATOM registered = register_control_class(kFindBarClass, &FindBar::procedure);
   (void)registered;
   font_ = font;
   // Hidden as designed: only the find command shows it.

@@ -6,15 +6,7 @@ constexpr wchar_t kFrameClass[] = L"VostrelFrame";
 }
 
 void Frame::create(HWND parent, const TwipsRect& place, const Dpi& dpi, int id) {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{sizeof wc};
-    wc.lpfnWndProc = &Frame::procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kFrameClass;
-    return RegisterClassExW(&wc);
-  }();
+  static const ATOM registered = register_control_class(kFrameClass, &Frame::procedure);
   (void)registered;
   Control::create(parent, kFrameClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, place, dpi, id);
 }
