@@ -3,6 +3,7 @@
 #include "catalogue/folder_list.h"
 #include "catalogue/metadata.h"
 #include "catalogue/recording_find.h"
+#include "catalogue/recording_line.h"
 #include "catalogue/scan.h"
 #include "text/codepage.h"
 #include "text/file_io.h"

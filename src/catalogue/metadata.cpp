@@ -159,4 +159,9 @@ int32_t protect_value(TextView value) {
   return static_cast<int32_t>(number);
 }
 
+Protection protection_of(int32_t protect_value) {
+  if (protect_value > kRecordingProtectAbove) return Protection::still_recording;
+  return protect_value == 0 ? Protection::none : Protection::protected_recording;
+}
+
 }  // namespace vostrel

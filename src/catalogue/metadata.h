@@ -71,4 +71,12 @@ std::optional<StartDateFields> start_date_fields(TextView text);
 // is none); values beyond the 32-bit range give its nearest end.
 int32_t protect_value(TextView value);
 
+// What a protect value says. mAgicTV writes 0 and 1, and a value above 65530
+// while it is still writing the recording; every other value (2 and up, and
+// the negative ones) is shown as protected, and is treated as such wherever
+// a recording might be deleted.
+inline constexpr int32_t kRecordingProtectAbove = 65530;
+enum class Protection { none, protected_recording, still_recording };
+Protection protection_of(int32_t protect_value);
+
 }  // namespace vostrel

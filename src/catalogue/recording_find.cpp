@@ -14,11 +14,6 @@ bool present(const ElementValue& v) { return v.lookup == Lookup::present; }
 
 }  // namespace
 
-TextView title_and_date_part(TextView recording_line) {
-  constexpr size_t kIndexAndStatus = 8;
-  return recording_line.substr(0, recording_line.size() < kIndexAndStatus ? 0 : recording_line.size() - kIndexAndStatus);
-}
-
 Text folded_body(TextView metadata_text) {
   const ElementValue title = element_value(metadata_text, Element::title);
   const ElementValue supplement = element_value(metadata_text, Element::supplement);

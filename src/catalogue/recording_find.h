@@ -10,10 +10,6 @@
 
 namespace vostrel {
 
-// A recording line without its last eight characters (folder index and
-// status code): the title and date columns.
-TextView title_and_date_part(TextView recording_line);
-
 // The full title and supplement of a metadata text, folded, joined by a
 // character no needle holds, so that a match never runs across the two.
 // Empty when the text has neither.

@@ -85,10 +85,11 @@ void append_title_column(Text& out, TextView title, int16_t title_width) {
 TextView status_code(TextView metadata_text) {
   const ElementValue protect = element_value(metadata_text, Element::protect);
   if (protect.lookup != Lookup::present) return u"gno";
-  const int32_t value = protect_value(protect.value);
-  if (value == 0) return u"off";
-  if (value > 65530) return u"Rec";
-  // 1 and every other value: the detail pane shows all of them as protected.
+  switch (protection_of(protect_value(protect.value))) {
+    case Protection::none: return u"off";
+    case Protection::still_recording: return u"Rec";
+    case Protection::protected_recording: break;  // 1 and every other value, as the detail pane shows them
+  }
   return u"   ";
 }
 
@@ -157,8 +158,9 @@ std::optional<int> folder_index_of(TextView recording_line) {
   return index;
 }
 
-Text history_key(TextView recording_line) {
-  return Text(recording_line.substr(0, recording_line.size() < 8 ? 0 : recording_line.size() - 8));
+TextView title_and_date_part(TextView recording_line) {
+  constexpr size_t kIndexAndStatus = 8;
+  return recording_line.substr(0, recording_line.size() < kIndexAndStatus ? 0 : recording_line.size() - kIndexAndStatus);
 }
 
 }  // namespace vostrel

@@ -41,7 +41,10 @@ Text cache_line(TextView folder_path, const RecordingText& recording);
 // The folder index that a recording line names: the first four of its last
 // eight characters. Empty when the line has no such digits.
 std::optional<int> folder_index_of(TextView recording_line);
-// A recording line without its last eight characters: the history key.
-Text history_key(TextView recording_line);
+// A recording line without its last eight characters (folder index and
+// status code): its title and date columns, which find searches, the batch
+// deletion names and the history keeps as an entry's key.
+TextView title_and_date_part(TextView recording_line);
+inline Text history_key(TextView recording_line) { return Text(title_and_date_part(recording_line)); }
 
 }  // namespace vostrel

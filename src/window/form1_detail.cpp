@@ -9,7 +9,6 @@ namespace {
 
 constexpr TextView kPlaceholder = u".gno　が無いか編集されている";
 constexpr COLORREF kInProgressColour = RGB(255, 128, 128);
-constexpr int32_t kInProgressAbove = 65530;
 
 // A value the text does not give (a missing marker, or one beyond reach)
 // counts as missing.
@@ -49,10 +48,10 @@ void Form1::list1_click() {
     check1.set_enabled(false);
     command1.set_enabled(false);
   } else {
-    const int32_t value = protect_value(protect.value);
+    const Protection protection = protection_of(protect_value(protect.value));
     check1.set_back_colour(GetSysColor(COLOR_BTNFACE));
-    check1.set_checked(value != 0);
-    if (value > kInProgressAbove) check1.set_back_colour(kInProgressColour);
+    check1.set_checked(protection != Protection::none);
+    if (protection == Protection::still_recording) check1.set_back_colour(kInProgressColour);
     check1.set_enabled(true);
   }
 

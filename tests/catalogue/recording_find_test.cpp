@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/recording_line.h"
 #include "text/find_fold.h"
 
 namespace vostrel {
