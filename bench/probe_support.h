@@ -18,29 +18,33 @@ inline double now_ms() {
   return static_cast<double>(t.QuadPart) / ticks_per_ms;
 }
 
+struct WindowSearch {
+  DWORD process;
+  const wchar_t* window_class;
+  bool visible_only;
+  HWND found;
+};
+
+// A named function, not a lambda: the 32-bit build needs the callback's
+// __stdcall, which a lambda's conversion to a function pointer does not give.
+inline BOOL CALLBACK match_window(HWND hwnd, LPARAM param) {
+  auto* s = reinterpret_cast<WindowSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(hwnd, &owner);
+  wchar_t name[64];
+  if (owner == s->process && (!s->visible_only || IsWindowVisible(hwnd)) && GetClassNameW(hwnd, name, 64) &&
+      std::wcscmp(name, s->window_class) == 0) {
+    s->found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The first top-level window of the process with the class; with
 // `visible_only`, the first that is shown.
 inline HWND window_of(DWORD process, const wchar_t* window_class, bool visible_only = false) {
-  struct Search {
-    DWORD process;
-    const wchar_t* window_class;
-    bool visible_only;
-    HWND found;
-  } search{process, window_class, visible_only, nullptr};
-  EnumWindows(
-      [](HWND hwnd, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(hwnd, &owner);
-        wchar_t name[64];
-        if (owner == s->process && (!s->visible_only || IsWindowVisible(hwnd)) && GetClassNameW(hwnd, name, 64) &&
-            std::wcscmp(name, s->window_class) == 0) {
-          s->found = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{process, window_class, visible_only, nullptr};
+  EnumWindows(&match_window, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
