@@ -14,6 +14,7 @@
 
 #include "catalogue/recording_folder.h"
 #include "text/file_at.h"
+#include "text/file_faults.h"
 #include "text/native_path.h"
 
 namespace vostrel {
@@ -85,6 +86,7 @@ std::optional<std::vector<FolderEntry>> subfolders_and_links(int folder) {
 }  // namespace
 
 std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& folder) {
+  if (listing_fails(folder)) return std::nullopt;
   const FolderDescriptor dir(native_path(folder), 0);
   if (dir.get() < 0) return std::nullopt;
   return subfolders_and_links(dir.get());
@@ -92,6 +94,7 @@ std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& fo
 
 std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
                                                             TextView video_name, size_t metadata_size_limit) {
+  if (listing_fails(folder)) return std::nullopt;
   // O_NOFOLLOW: a folder that is a link is left to the caller.
   const FolderDescriptor dir(native_path(folder), O_NOFOLLOW);
   if (dir.get() < 0) return std::nullopt;
@@ -115,7 +118,9 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   if (!read) return std::nullopt;
   if (has_chapters) {
     const FolderDescriptor chapters(dir.get(), "ChpBmp0000");
-    if (chapters.get() >= 0) listing.chapter_subfolders_and_links = subfolders_and_links(chapters.get());
+    if (chapters.get() >= 0 && !listing_fails(folder + u"\\" + Text(kChapterPictureFolder))) {
+      listing.chapter_subfolders_and_links = subfolders_and_links(chapters.get());
+    }
   }
   if (has_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
   struct stat st {};
@@ -126,6 +131,7 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
+  if (listing_fails(folder)) return std::nullopt;
   DIR* dir = ::opendir(native_path(folder).c_str());
   if (!dir) return std::nullopt;
   const int dir_fd = ::dirfd(dir);

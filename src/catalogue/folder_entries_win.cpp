@@ -5,6 +5,7 @@
 
 #include "catalogue/folder_entries.h"
 #include "catalogue/recording_folder.h"
+#include "text/file_faults.h"
 #include "text/wide.h"
 
 namespace vostrel {
@@ -24,6 +25,7 @@ bool is_dot_entry(const wchar_t* name) {
 // when the folder cannot be read to its end.
 template <class Visit>
 bool for_each_entry(const Text& folder, Visit visit) {
+  if (listing_fails(folder)) return false;
   const Text pattern = folder + u"\\*";
   WIN32_FIND_DATAW data;
   const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
@@ -83,6 +85,7 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
+  if (listing_fails(folder)) return std::nullopt;
   const Text pattern = folder + u"\\*";
   WIN32_FIND_DATAW data;
   const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);

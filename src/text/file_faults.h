@@ -2,8 +2,11 @@
 // A test seam in the file layer: failures that a test cannot bring about for
 // real on every platform (a full disk under Wine; a folder that refuses
 // writing, where the tests run as root and no read-only file system can be
-// mounted). The file layer asks it before it creates or writes a file; the
-// program never sets it.
+// mounted; a folder whose listing stops part-way, as on a drive that drops
+// out). The file layer asks it before it creates or writes a file or lists a
+// folder; the program never sets it.
+#include "text/text.h"
+
 namespace vostrel {
 
 enum class FileFault {
@@ -14,5 +17,10 @@ enum class FileFault {
 
 void inject_file_fault(FileFault fault);
 FileFault injected_file_fault();
+
+// Every listing of the folder at this path (as the caller spells it) fails
+// as a listing that ends in an error; empty for none.
+void inject_unlistable_folder(const Text& path);
+bool listing_fails(TextView folder);
 
 }  // namespace vostrel
