@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The release as a user meets it: unzips it into a fresh folder, points the
-# shipped vostrel.ini at a record folder, starts vostrel.exe there under Wine,
-# checks that the window lists the recordings, and that closing it wrote
-# vostrel.ini2 and vostrel.tmp beside it and nothing anywhere else.
+# shipped vostrel.ini at a record folder (nothing else changed), starts
+# vostrel.exe there under Wine, checks that the window lists the recordings
+# with each line whole in its column, that the status line fills, and that
+# closing it wrote vostrel.ini2 and vostrel.tmp beside it and nothing anywhere
+# else.
 #
 #   check-unzipped.sh SOURCE_DIR ZIP TOP SMOKE_TESTS.exe
 set -euo pipefail
@@ -23,7 +25,8 @@ for doc in readme.txt vostrel.ini THIRD-PARTY-NOTICES.txt; do
   cmp "$source_dir/package/$doc" "$fresh/$top/$doc"
 done
 
-# Three recordings, one title in Japanese, as mAgicTV writes them (code page 932).
+# Four recordings as mAgicTV writes them (code page 932): titles in Japanese,
+# one longer than any title column, so that it is cut.
 rec=$fresh/rec
 recording() {  # folder name, title
   mkdir -p "$rec/$1/ChpBmp0000"
@@ -34,6 +37,7 @@ recording() {  # folder name, title
 recording 12-03-05-10-43-00-News Weekly
 recording 12-03-06-21-00-00-Drama ドラマ
 recording 12-03-07-07-30-00-Weather 天気予報
+recording 12-03-08-22-00-00-NHK ＮＨＫスペシャル　映像の世紀バタフライエフェクト「ベトナム戦争　マクナマラの誤算」
 
 # Wine sees "/" as drive Z:. The shipped "Dir=" line gets the record folder.
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
@@ -43,10 +47,10 @@ grep -q "^Dir=Z:" "$fresh/$top/vostrel.ini" || { echo "no Dir= line to fill in t
 snapshot() { (cd "$fresh" && find . -mindepth 1 -printf '%P %y %s %T@\n' | LC_ALL=C sort); }
 before=$(snapshot)
 # A program that dies under Wine can still exit with 0: gtest's summary decides.
-output=$("$runner" "$smoke" --unzipped "$(windows_path "$fresh/$top")" 3 --gtest_filter='Unzipped.*' 2>&1) || true
+output=$("$runner" "$smoke" --unzipped "$(windows_path "$fresh/$top")" 4 --gtest_filter='Unzipped.*' 2>&1) || true
 echo "$output"
 if ! grep -q '^\[  PASSED  \] 1 test' <<< "$output"; then
-  echo "vostrel.exe from the unzipped folder did not list the recordings and close" >&2
+  echo "vostrel.exe from the unzipped folder did not list the recordings whole, fill the status line and close" >&2
   exit 1
 fi
 after=$(snapshot)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "support/temp_folder.h"
 #include "text/codepage.h"
 #include "text/file_io.h"
 #include "text/lines.h"
@@ -53,15 +54,17 @@ TEST(ShippedFiles, EachSettingLineOfTheSampleHasItsIntendedEffect) {
   using Change = std::function<void(Settings&)>;
   const std::map<Text, Change> effects = {
       {u"Dir=", [](Settings&) {}},  // empty: mAgicTV's registry value is asked
-      {u"列長40", [](Settings& s) { s.title_width = 40; }},
+      // A whole line, title column and 23 cells, fits a column of the window's first size.
+      {u"列長20", [](Settings& s) { s.title_width = 20; }},
       {u"列数2", [](Settings&) {}},
       {u"履歴5", [](Settings&) {}},
       {u"履動0", [](Settings&) {}},
       {u"開く0", [](Settings&) {}},
       {u"動作0", [](Settings&) {}},
       {u"last0", [](Settings&) {}},
-      {u"wait0", [](Settings&) {}},
-      {u"intrpt=0", [](Settings&) {}},
+      // The status line is filled every 3 seconds.
+      {u"wait3000", [](Settings& s) { s.status_interval = 3000; }},
+      {u"intrpt=1", [](Settings& s) { s.periodic_status = 1; }},
       {u"ゴミ箱=1", [](Settings& s) {
          s.use_recycle_bin = 1;
          s.delete_legend = parse_settings({u"ゴミ箱=x"}).delete_legend;
@@ -90,6 +93,39 @@ TEST(ShippedFiles, EachSettingLineOfTheSampleHasItsIntendedEffect) {
   // The examples stay comments: no related-files folder, no file pattern.
   EXPECT_EQ(all.fold_keys.size(), 1u);
   EXPECT_FALSE(all.file_pattern.has_value());
+}
+
+// What the readme warns of when the sample is saved otherwise: with LF alone
+// the file is one line, a comment, so every setting keeps its default; as
+// UTF-8 the Japanese keys are not found, and only the others are read.
+TEST(ShippedFiles, TheSampleSavedWithLfAloneOrAsUtf8LosesWhatTheReadmeSays) {
+  const std::string bytes = shipped_bytes("vostrel.ini");
+  const Settings sample = read_settings(shipped("vostrel.ini"));
+  const Settings defaults = parse_settings({});
+  std::string lf_alone = bytes;
+  std::erase(lf_alone, '\r');
+  Settings without_japanese_keys = sample;
+  without_japanese_keys.behaviour_flags = defaults.behaviour_flags;
+  without_japanese_keys.title_width = defaults.title_width;
+  without_japanese_keys.column_count = defaults.column_count;
+  without_japanese_keys.open_target = defaults.open_target;
+  without_japanese_keys.history_columns = defaults.history_columns;
+  without_japanese_keys.history_grow = defaults.history_grow;
+  without_japanese_keys.use_recycle_bin = defaults.use_recycle_bin;
+  without_japanese_keys.delete_legend = defaults.delete_legend;
+  const struct {
+    const char* saved;
+    std::string bytes;
+    Settings reads_as;
+  } cases[] = {
+      {"with LF alone", lf_alone, defaults},
+      {"as UTF-8", to_utf8(decode_cp932(bytes)), without_japanese_keys},
+  };
+  ASSERT_NE(sample, defaults);
+  for (const auto& c : cases) {
+    test::TempFolder folder;
+    EXPECT_EQ(read_settings(folder.write(u"vostrel.ini", c.bytes)), c.reads_as) << c.saved;
+  }
 }
 
 // The readme's settings table: each key with its default and the value in the

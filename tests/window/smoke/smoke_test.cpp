@@ -3,11 +3,17 @@
 // would and checks the files written on close.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "settings/settings.h"
 #include "support/temp_folder.h"
 #include "text/codepage.h"
 #include "text/wide.h"
@@ -22,7 +28,12 @@ std::wstring g_programs[2];
 // recordings its record folder holds.
 std::wstring g_unzipped;
 int g_unzipped_recordings = 0;
-constexpr int kList1Id = 109;  // the recording list's control id
+// Control ids of the window: the recording list, the guide bar over the end
+// of its first column, and the status bar.
+constexpr int kList1Id = 109;
+constexpr int kFirstGuideBarId = 102;
+constexpr int kGuideBarCount = 3;
+constexpr int kStatusBarId = 108;
 
 struct Found {
   DWORD process;
@@ -48,31 +59,50 @@ void write_recording(const TempFolder& work, const Text& name, const Text& title
                           u"<filename>x.mpg</filename>\r\n"));
 }
 
-void run_and_close(const std::wstring& program, const std::wstring& folder, LRESULT recordings) {
-  STARTUPINFOW startup{sizeof startup};
+// The program started in its working folder, its window showing the recordings.
+struct Running {
   PROCESS_INFORMATION process{};
+  HWND window = nullptr;
+  HWND list = nullptr;
+};
+
+void start_and_wait_for_list(const std::wstring& program, const std::wstring& folder, LRESULT recordings,
+                             Running& running) {
+  STARTUPINFOW startup{sizeof startup};
   std::wstring command = L"\"" + program + L"\"";
   ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                             &startup, &process));
-  Found found{process.dwProcessId};
-  HWND list = nullptr;
+                             &startup, &running.process));
+  Found found{running.process.dwProcessId};
   for (int i = 0; i < 300; ++i) {  // up to 30 s
     if (!found.window) EnumWindows(&find_form, reinterpret_cast<LPARAM>(&found));
     if (found.window) {
-      list = GetDlgItem(found.window, kList1Id);
-      if (list && IsWindowVisible(list) && SendMessageW(list, LB_GETCOUNT, 0, 0) == recordings) break;
+      running.list = GetDlgItem(found.window, kList1Id);
+      if (running.list && IsWindowVisible(running.list) &&
+          SendMessageW(running.list, LB_GETCOUNT, 0, 0) == recordings) {
+        break;
+      }
     }
     Sleep(100);
   }
-  ASSERT_TRUE(found.window) << "no window";
-  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), recordings);
-  PostMessageW(found.window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+  running.window = found.window;
+  ASSERT_TRUE(running.window) << "no window";
+  EXPECT_EQ(SendMessageW(running.list, LB_GETCOUNT, 0, 0), recordings);
+}
+
+void close_and_wait(Running& running) {
+  if (running.window) PostMessageW(running.window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(running.process.hProcess, 30000), WAIT_OBJECT_0);
   DWORD exit_code = 1;
-  GetExitCodeProcess(process.hProcess, &exit_code);
+  GetExitCodeProcess(running.process.hProcess, &exit_code);
   EXPECT_EQ(exit_code, 0u);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  CloseHandle(running.process.hThread);
+  CloseHandle(running.process.hProcess);
+}
+
+void run_and_close(const std::wstring& program, const std::wstring& folder, LRESULT recordings) {
+  Running running;
+  start_and_wait_for_list(program, folder, recordings, running);
+  if (running.process.hProcess) close_and_wait(running);
 }
 
 class Smoke : public ::testing::TestWithParam<int> {};
@@ -93,11 +123,102 @@ TEST_P(Smoke, StartsListsAndWritesCacheAndStateOnClose) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Smoke, ::testing::Values(0, 1));
 
-// The shipped vostrel.exe started in its unzipped folder; the script checks
-// which files it wrote.
-TEST(Unzipped, ListsTheRecordingsAndCloses) {
+Text line_of(HWND list, int index) {
+  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return from_wide(buffer.c_str());
+}
+
+// The list's font as designed, at the screen's DPI.
+HFONT create_list_font(int dots_per_inch) {
+  return CreateFontW(-MulDiv(9, dots_per_inch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                     L"ＭＳ ゴシック");
+}
+
+// A list box draws an item's text a pixel or two in from the item's left edge.
+constexpr int kTextInset = 2;
+
+// Every line must show whole, its status code included: from its item's left
+// edge to its column's right edge or, nearer, a guide bar standing over the
+// column's end.
+void expect_whole_lines(HWND window, HWND list) {
+  HDC screen = GetDC(nullptr);
+  const int dots_per_inch = GetDeviceCaps(screen, LOGPIXELSX);
+  HFONT font = create_list_font(dots_per_inch);
+  HGDIOBJ old_font = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  // The list sizes its items by its font: the same height says it is this font.
+  EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), metrics.tmHeight);
+  SIZE cell{};
+  GetTextExtentPoint32W(screen, L"0", 1, &cell);
+
+  std::vector<RECT> bars;
+  for (int i = 0; i < kGuideBarCount; ++i) {
+    HWND bar = GetDlgItem(window, kFirstGuideBarId + i);
+    RECT r{};
+    if (!bar || !IsWindowVisible(bar) || !GetWindowRect(bar, &r)) continue;
+    MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&r), 2);
+    bars.push_back(r);
+  }
+  int tightest_room = INT_MAX, widest = 0, column = 0;
+  const int lines = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < lines; ++i) {
+    const Text line = line_of(list, i);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, wide(line), static_cast<int>(line.size()), &extent);
+    RECT item{};
+    if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)) == LB_ERR) {
+      ADD_FAILURE() << "no place for line " << i;
+      continue;
+    }
+    column = static_cast<int>(item.right - item.left);
+    LONG end = item.right;
+    for (const RECT& bar : bars) {
+      if (bar.left > item.left && bar.left < end) end = bar.left;
+    }
+    const int room = static_cast<int>(end - item.left) - kTextInset;
+    EXPECT_LE(extent.cx, room) << "line " << i << " runs past its column: " << to_utf8(line);
+    tightest_room = std::min(tightest_room, room);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  // The figures that say how much room is left, for choosing the sample's values.
+  std::printf("%d dpi: a cell %ld px, the widest line %d px, the room in its column %d px (column %d px)\n",
+              dots_per_inch, cell.cx, widest, tightest_room, column);
+  SelectObject(screen, old_font);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+}
+
+Text status_line_of(HWND window) {
+  HWND status_bar = GetDlgItem(window, kStatusBarId);
+  const LRESULT length = LOWORD(SendMessageW(status_bar, SB_GETTEXTLENGTHW, 0, 0));
+  std::wstring buffer(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(status_bar, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+  return from_wide(buffer.c_str());
+}
+
+// The shipped vostrel.exe started in its unzipped folder with the sample
+// settings as they ship, but for the record folder: it shows each line whole
+// at its first size, fills the status line one interval after the start and
+// closes. The script checks which files it wrote.
+TEST(Unzipped, ShowsWholeLinesFillsTheStatusLineAndCloses) {
   if (g_unzipped.empty()) GTEST_SKIP() << "no --unzipped folder given";
-  run_and_close(g_unzipped + L"\\vostrel.exe", g_unzipped, g_unzipped_recordings);
+  const Settings sample = read_settings(from_wide(g_unzipped.c_str()) + u"\\vostrel.ini");
+  Running running;
+  start_and_wait_for_list(g_unzipped + L"\\vostrel.exe", g_unzipped, g_unzipped_recordings, running);
+  if (running.window) {
+    expect_whole_lines(running.window, running.list);
+    // The startup ends by emptying the status line; the next one comes a `wait` later.
+    const DWORD deadline = GetTickCount() + static_cast<DWORD>(std::max(0, sample.status_interval)) + 10000;
+    Text status;
+    while ((status = status_line_of(running.window)).empty() && GetTickCount() < deadline) Sleep(100);
+    EXPECT_NE(status.find(u"個のオブジェクト"), Text::npos) << "status line: " << to_utf8(status);
+  }
+  if (running.process.hProcess) close_and_wait(running);
 }
 
 }  // namespace
@@ -113,6 +234,8 @@ void set_unzipped(const std::wstring& folder, int recordings) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (argc == 4 && std::string(argv[1]) == "--unzipped") {
+    // Measures the window in its own pixels, at whatever DPI the screen has.
+    SetProcessDPIAware();
     const std::string folder = argv[2];
     vostrel::test::set_unzipped(std::wstring(folder.begin(), folder.end()), std::atoi(argv[3]));
     return RUN_ALL_TESTS();
