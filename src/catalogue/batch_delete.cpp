@@ -9,23 +9,40 @@
 namespace vostrel {
 namespace {
 
-constexpr int32_t kRecordingAbove = 65530;
 constexpr size_t kNamedAtMost = 10;
 
 Text count_text(int n) { return group_thousands(n) + u" 件"; }
 
+// The reason as it stands before a count: "プロテクト 2 件".
+Text left_out_count_label(LeftOut reason) {
+  switch (reason) {
+    case LeftOut::metadata_unreadable: return u"メタデータを読めない録画";
+    case LeftOut::folder_unreadable: return u"調べられないフォルダ";
+    default: return left_out_reason_text(reason);
+  }
+}
+
 }  // namespace
 
 LeftOut deletion_left_out(const Text& folder, size_t record_folder_length) {
-  const MetadataText metadata = read_metadata_text(metadata_path(folder, record_folder_length));
-  const ElementValue protect = element_value(metadata.text, Element::protect);
-  if (protect.lookup == Lookup::present) {
-    const int32_t value = protect_value(protect.value);
-    if (value > kRecordingAbove) return LeftOut::still_recording;
-    if (value >= 1) return LeftOut::protected_recording;
+  const Text metadata_file = metadata_path(folder, record_folder_length);
+  const DeletionSurvey survey = survey_for_deletion(folder, TextView(metadata_file).substr(folder.size() + 1));
+  if (survey.lists_name) {
+    const MetadataText metadata = read_metadata_text(metadata_file);
+    if (!metadata.ok) return LeftOut::metadata_unreadable;
+    const ElementValue protect = element_value(metadata.text, Element::protect);
+    // A protect marker beyond reach hides the value: it might protect.
+    if (protect.lookup == Lookup::failure) return LeftOut::metadata_unreadable;
+    if (protect.lookup == Lookup::present) {
+      switch (protection_of(protect_value(protect.value))) {
+        case Protection::still_recording: return LeftOut::still_recording;
+        case Protection::protected_recording: return LeftOut::protected_recording;
+        case Protection::none: break;
+      }
+    }
   }
-  const ForeignSubfolders foreign = count_foreign_subfolders(folder);
-  if (foreign.walked && foreign.count > 0) return LeftOut::foreign_subfolder;
+  if (survey.foreign.count > 0) return LeftOut::foreign_subfolder;
+  if (!survey.foreign.walked) return LeftOut::folder_unreadable;
   return LeftOut::none;
 }
 
@@ -36,6 +53,8 @@ void LeftOutCounts::add(LeftOut reason) {
     case LeftOut::still_recording: ++still_recording; break;
     case LeftOut::foreign_subfolder: ++foreign_subfolders; break;
     case LeftOut::not_listed: ++not_listed; break;
+    case LeftOut::metadata_unreadable: ++metadata_unreadable; break;
+    case LeftOut::folder_unreadable: ++folder_unreadable; break;
   }
 }
 
@@ -45,6 +64,8 @@ Text left_out_reason_text(LeftOut reason) {
     case LeftOut::still_recording: return u"録画中";
     case LeftOut::foreign_subfolder: return u"ChpBmp0000以外のフォルダ";
     case LeftOut::not_listed: return u"対象外";
+    case LeftOut::metadata_unreadable: return u"メタデータを読めません";
+    case LeftOut::folder_unreadable: return u"フォルダを調べられません";
     case LeftOut::none: break;
   }
   return {};
@@ -56,12 +77,14 @@ Text left_out_text(const LeftOutCounts& c) {
       {LeftOut::still_recording, c.still_recording},
       {LeftOut::foreign_subfolder, c.foreign_subfolders},
       {LeftOut::not_listed, c.not_listed},
+      {LeftOut::metadata_unreadable, c.metadata_unreadable},
+      {LeftOut::folder_unreadable, c.folder_unreadable},
   };
   Text text;
   for (const auto& [reason, n] : parts) {
     if (n == 0) continue;
     if (!text.empty()) text += u"・";
-    text += left_out_reason_text(reason) + u" " + count_text(n);
+    text += left_out_count_label(reason) + u" " + count_text(n);
   }
   return text.empty() ? text : text + u"は削除しません。";
 }
@@ -106,6 +129,12 @@ Text recycle_failure_reason(int shell_code) {
 
 Text permanent_failure_reason(const Text& stuck_path, const Text& system_error) {
   Text text = u"削除できません: " + stuck_path;
+  if (!system_error.empty()) text += u" (" + system_error + u")";
+  return text;
+}
+
+Text unconfirmed_deletion_reason(const Text& system_error) {
+  Text text = u"削除を確かめられません";
   if (!system_error.empty()) text += u" (" + system_error + u")";
   return text;
 }

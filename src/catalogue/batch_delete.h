@@ -11,16 +11,19 @@ namespace vostrel {
 
 enum class LeftOut {
   none,
-  protected_recording,  // protect value 1 to 65530, read from the file now
-  still_recording,      // protect value above 65530
-  foreign_subfolder,    // a subfolder besides ChpBmp0000, or a link, at any depth
-  not_listed,           // the folder index is not in the folder list
+  protected_recording,   // any protect value but 0 up to 65530, read from the file now
+  still_recording,       // protect value above 65530
+  foreign_subfolder,     // a subfolder besides ChpBmp0000, or a link, at any depth
+  not_listed,            // the folder index is not in the folder list
+  metadata_unreadable,   // the folder lists its metadata file, which cannot be read whole
+  folder_unreadable,     // the folder, or a folder below it, cannot be listed to its end
 };
 
 // Why a recording folder must not go now: its metadata file's protect value
 // and the foreign-subfolder walk, both read afresh (a cached status may be
-// stale). A folder that cannot be walked is not left out here: its deletion
-// then fails and says so.
+// stale). Only a folder whose own listing has no metadata file counts as
+// having none: one that cannot be read may be protected. A walk that cannot
+// finish may have missed a foreign subfolder.
 LeftOut deletion_left_out(const Text& folder, size_t record_folder_length);
 
 struct LeftOutCounts {
@@ -28,8 +31,13 @@ struct LeftOutCounts {
   int still_recording = 0;
   int foreign_subfolders = 0;
   int not_listed = 0;
+  int metadata_unreadable = 0;
+  int folder_unreadable = 0;
   void add(LeftOut reason);
-  int total() const { return protected_recordings + still_recording + foreign_subfolders + not_listed; }
+  int total() const {
+    return protected_recordings + still_recording + foreign_subfolders + not_listed + metadata_unreadable +
+           folder_unreadable;
+  }
 };
 
 // The reason's text in the summary.
@@ -66,5 +74,7 @@ Text batch_summary_text(const BatchSummary& summary, bool recycle, TextView stat
 // The texts of a failed recycling and of a failed permanent deletion.
 Text recycle_failure_reason(int shell_code);
 Text permanent_failure_reason(const Text& stuck_path, const Text& system_error);
+// After the deletion the folder could not be looked at: it may still be there.
+Text unconfirmed_deletion_reason(const Text& system_error);
 
 }  // namespace vostrel

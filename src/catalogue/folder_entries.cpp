@@ -183,4 +183,8 @@ uint32_t last_entry_error() { return static_cast<uint32_t>(errno); }
 
 Text system_error_text(uint32_t error) { return from_utf8(std::strerror(static_cast<int>(error))); }
 
+bool error_means_missing(uint32_t error) { return error == ENOENT || error == ENOTDIR; }
+
+bool same_entry_name(TextView a, TextView b) { return a == b; }
+
 }  // namespace vostrel

@@ -55,5 +55,12 @@ bool delete_empty_folder(const Text& path);
 // text in the system's language.
 uint32_t last_entry_error();
 Text system_error_text(uint32_t error);
+// Whether the error says that nothing stands at the path (no such file or
+// folder on the way), as opposed to a path that could not be looked at.
+bool error_means_missing(uint32_t error);
+
+// Whether two names in one folder name the same entry, as the file system
+// compares them (on Windows, case does not count).
+bool same_entry_name(TextView a, TextView b);
 
 }  // namespace vostrel

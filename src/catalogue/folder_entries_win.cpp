@@ -38,12 +38,13 @@ bool for_each_entry(const Text& folder, Visit visit) {
   return complete;
 }
 
-// Names as the file system compares them: case does not count.
-bool same_name(const wchar_t* listed, const Text& name) {
-  return CompareStringOrdinal(listed, -1, wide(name), static_cast<int>(name.size()), TRUE) == CSTR_EQUAL;
-}
-
 }  // namespace
+
+bool same_entry_name(TextView a, TextView b) {
+  return CompareStringOrdinal(reinterpret_cast<const wchar_t*>(a.data()), static_cast<int>(a.size()),
+                              reinterpret_cast<const wchar_t*>(b.data()), static_cast<int>(b.size()),
+                              TRUE) == CSTR_EQUAL;
+}
 
 std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& folder) {
   std::vector<FolderEntry> entries;
@@ -64,7 +65,7 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   const bool read = for_each_entry(folder, [&](const WIN32_FIND_DATAW& data) {
     if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
       listing.subfolders_and_links.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
-    } else if (same_name(data.cFileName, video)) {
+    } else if (same_entry_name(reinterpret_cast<const char16_t*>(data.cFileName), video)) {
       // The size as the folder's index records it. NTFS may update it late
       // while the file is still being written; Explorer shows the same.
       listing.video_bytes = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
@@ -127,6 +128,8 @@ bool delete_file(const Text& path) { return DeleteFileW(wide(path)) != FALSE; }
 bool delete_empty_folder(const Text& path) { return RemoveDirectoryW(wide(path)) != FALSE; }
 
 uint32_t last_entry_error() { return GetLastError(); }
+
+bool error_means_missing(uint32_t error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 Text system_error_text(uint32_t error) {
   wchar_t* buffer = nullptr;

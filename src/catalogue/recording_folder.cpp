@@ -18,10 +18,14 @@ struct FolderTree {
   Text first_link;
   bool walked = true;  // false when a folder could not be read: the tree is incomplete
   Text unread;         // the folder that could not be read
+  // Found in a listing but not entered, since the walk stopped first (the unread one among them).
+  std::vector<Text> not_entered;
+  bool root_lists_name = false;
 };
 
 // An explicit stack, so that a deep tree cannot exhaust the call stack.
-FolderTree walk(const Text& root) {
+// `root_name`: an entry of the root folder whose presence is noted.
+FolderTree walk(const Text& root, TextView root_name = {}) {
   FolderTree tree;
   std::vector<Text> pending{root};
   while (!pending.empty()) {
@@ -31,10 +35,15 @@ FolderTree walk(const Text& root) {
     if (!entries) {
       tree.walked = false;
       tree.unread = folder;
+      if (folder != root) tree.not_entered.push_back(folder);
+      for (Text& left : pending) tree.not_entered.push_back(std::move(left));
       return tree;
     }
     tree.folders.push_back(folder);
     for (const FolderEntry& e : *entries) {
+      if (tree.folders.size() == 1 && !root_name.empty() && same_entry_name(e.name, root_name)) {
+        tree.root_lists_name = true;
+      }
       Text path = child_path(folder, e.name);
       switch (e.kind) {
         case EntryKind::link:
@@ -50,23 +59,24 @@ FolderTree walk(const Text& root) {
 
 }  // namespace
 
-ForeignSubfolders count_foreign_subfolders(const Text& folder) {
+ForeignSubfolders count_foreign_subfolders(const Text& folder) { return survey_for_deletion(folder, {}).foreign; }
+
+DeletionSurvey survey_for_deletion(const Text& folder, TextView name) {
   const auto kind = entry_kind(folder);
-  if (kind == EntryKind::link) return {1, true};
+  if (kind == EntryKind::link) return {{1, true}, false};
   if (kind != EntryKind::folder) return {};
-  const FolderTree tree = walk(folder);
-  // Every folder below the first was entered as its parent's path, a
-  // backslash and its name.
+  const FolderTree tree = walk(folder, name);
+  // Every folder below the first was found as its parent's path, a
+  // backslash and its name; those a stopped walk did not enter count too.
   const Text chapter_suffix = u"\\" + Text(kChapterPictureFolder);
+  const auto foreign = [&](const Text& path) {
+    return path.size() < chapter_suffix.size() ||
+           path.compare(path.size() - chapter_suffix.size(), chapter_suffix.size(), chapter_suffix) != 0;
+  };
   int count = tree.links;
-  for (size_t i = 1; i < tree.folders.size(); ++i) {
-    const Text& path = tree.folders[i];
-    if (path.size() < chapter_suffix.size() ||
-        path.compare(path.size() - chapter_suffix.size(), chapter_suffix.size(), chapter_suffix) != 0) {
-      ++count;
-    }
-  }
-  return {count, tree.walked};
+  for (size_t i = 1; i < tree.folders.size(); ++i) count += foreign(tree.folders[i]) ? 1 : 0;
+  for (const Text& path : tree.not_entered) count += foreign(path) ? 1 : 0;
+  return {{count, tree.walked}, tree.root_lists_name};
 }
 
 bool delete_folder_for_good(const Text& folder) { return delete_folder_reporting(folder).gone; }
@@ -91,10 +101,26 @@ FolderDeletion delete_folder_reporting(const Text& folder) {
   for (auto it = tree.folders.rbegin(); it != tree.folders.rend(); ++it) {
     if (!delete_empty_folder(*it)) return stuck(*it, true);
   }
-  if (path_exists(folder)) return stuck(folder, false);
+  const PathPresence after = path_presence(folder);
+  if (after.presence != Presence::gone) return {false, folder, after.error};
   return {true, {}, 0};
 }
 
-bool path_exists(const Text& path) { return entry_kind(path).has_value(); }
+PathPresence path_presence(const Text& path) {
+  if (entry_kind(path)) return {Presence::present, 0};
+  const uint32_t error = last_entry_error();
+  return {error_means_missing(error) ? Presence::gone : Presence::unknown, error};
+}
+
+PathPresence recording_folder_presence(const Text& folder) {
+  const PathPresence presence = path_presence(folder);
+  if (presence.presence != Presence::gone) return presence;
+  const size_t slash = folder.find_last_of(u'\\');
+  if (slash == Text::npos || slash == 0) return presence;
+  const PathPresence parent = path_presence(folder.substr(0, slash));
+  if (parent.presence == Presence::present) return presence;
+  // The record folder itself is not there: the drive, not the recording, is what went.
+  return {Presence::unknown, parent.error};
+}
 
 }  // namespace vostrel

@@ -23,6 +23,15 @@ struct ForeignSubfolders {
 
 ForeignSubfolders count_foreign_subfolders(const Text& folder);
 
+// The same walk, also telling whether the folder's own listing names an
+// entry `name`: a file that the listing names but that cannot be read is
+// held by another program or damaged, never missing.
+struct DeletionSurvey {
+  ForeignSubfolders foreign;
+  bool lists_name = false;
+};
+DeletionSurvey survey_for_deletion(const Text& folder, TextView name);
+
 // Deletes the folder and everything in it. Nothing is deleted unless all of
 // it can be: a link, a read-only file or a file held open anywhere below
 // stops the deletion before it starts. True only when the folder is gone.
@@ -37,7 +46,19 @@ struct FolderDeletion {
 };
 FolderDeletion delete_folder_reporting(const Text& folder);
 
-// Whether anything (folder, file or link) stands at the path.
-bool path_exists(const Text& path);
+// What stands at a path, as far as the file system can tell. Gone only when
+// it answers that there is no such file or folder; any other failure (access
+// denied, a drive that stopped answering) is unknown, with the system's code.
+enum class Presence { present, gone, unknown };
+struct PathPresence {
+  Presence presence = Presence::unknown;
+  uint32_t error = 0;  // the system's code when not present
+};
+PathPresence path_presence(const Text& path);
+
+// A recording folder is gone when the folder is and the record folder that
+// held it is still there: a drive that dropped out answers "no such path"
+// for everything on it, which says nothing about the recording.
+PathPresence recording_folder_presence(const Text& folder);
 
 }  // namespace vostrel

@@ -85,9 +85,9 @@ void FindBar::focus_edit() {
   SendMessageW(edit.hwnd(), EM_SETSEL, 0, -1);
 }
 
-void FindBar::set_controls_enabled(bool enabled) {
+void FindBar::set_controls_enabled(bool enabled, bool keep_field) {
   Control* all[] = {&edit, &body, &next, &previous, &select_all, &close};
-  for (Control* c : all) c->set_enabled(enabled);
+  for (Control* c : all) c->set_enabled(enabled || (keep_field && c == &edit));
 }
 
 bool FindBar::has_focus() const {

@@ -37,7 +37,8 @@ class FindBar : public Control {
   bool body_search() const { return body.checked(); }
   Text result() const { return result_.text(); }
   void set_result(const Text& text) { result_.set_text(text); }
-  void set_controls_enabled(bool enabled);
+  // With keep_field, the field stays enabled and keeps taking keys.
+  void set_controls_enabled(bool enabled, bool keep_field = false);
   // Whether the focus is on one of its controls.
   bool has_focus() const;
   // Tab and Shift+Tab among its own controls.

@@ -3,6 +3,7 @@
 // controls are public so that the window tests can drive and inspect them.
 #include <windows.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -85,13 +86,17 @@ class Form1 : public ScanView {
   // False when the file could not be written (a narrow window is no failure).
   bool save_window_state();
 
-  // Window-level behaviour of the controls.
+  // Window-level behaviour of the controls. Disabling and enabling nest:
+  // only the outermost pair switches the controls, remembering the focused
+  // control first and giving the focus back after (ControlsOff).
   void set_controls_enabled(bool enabled) override;
   void list1_mouse_down(int button);
   void list1_key_down();
   void list1_key_up() { list1_shift = 0; }
   void run_menu_command(int id);
   bool controls_enabled() const { return controls_enabled_; }
+  // No command runs: the controls are enabled and nothing waits on a message box or a scan.
+  bool idle() const { return controls_enabled_ && busy_depth_ == 0; }
 
   // Edit and delete.
   void edit_command();
@@ -198,9 +203,33 @@ class Form1 : public ScanView {
   void set_timer1(int milliseconds);
   bool apply_state_value(const StateValue& value);
   void move_focus(bool forward);
+  // The controls that Tab visits, in its order.
+  std::array<const Control*, 13> tab_order() const {
+    return {&list1, &file1, &command6, &command5, &command4, &command3, &check1,
+            &command2, &command1, &text1, &combo1, &text2, &list3};
+  }
   void show_popup_menu();
   void ensure_on_screen();
-  void focus_recording_list();
+  // The keyboard focus across commands and activations, as a dialog keeps it.
+  void apply_controls_enabled(bool enabled);
+  void remember_focus();
+  void give_focus_back(bool activating);
+  bool can_take_focus(HWND control) const;
+  HWND first_focusable() const;
+  // The recording list gets the focus when the controls come back: after a
+  // deletion (never the button that would start another) and after the start.
+  void focus_list_after_command() { focus_to_list_ = true; }
+  // The interactive controls off for the length of a command.
+  class ControlsOff {
+   public:
+    explicit ControlsOff(Form1& form) : form_(form) { form_.set_controls_enabled(false); }
+    ~ControlsOff() { form_.set_controls_enabled(true); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+   private:
+    Form1& form_;
+  };
   void close_if_pending();
   void run_event_turn();
   // While a command runs (its message boxes are modal, its rescan gives the
@@ -241,6 +270,8 @@ class Form1 : public ScanView {
   const FoldedLines& find_lines();
   bool read_find_bodies();
   void find_step(FindDirection direction, bool include_current);
+  // The bar's text, or with the bar hidden the one used last; kept as the one used last.
+  Text find_text_in_use();
   void move_to_match(int position);
   // Selection panel.
   void note_selection_change();
@@ -267,6 +298,11 @@ class Form1 : public ScanView {
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
   bool controls_enabled_ = true;
+  int controls_off_depth_ = 0;
+  HWND saved_focus_ = nullptr;  // the control that gets the focus back
+  bool focus_to_list_ = false;
+  // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
+  bool find_field_stays_enabled_ = false;
   int busy_depth_ = 0;  // scans and commands under way: they give the event loop turns
   bool close_pending_ = false;
   // Between the scan's progress_start and progress_end its turns are paced.

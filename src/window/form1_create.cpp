@@ -139,7 +139,9 @@ void Form1::create_controls() {
   find_bar.on_next = [this] { find_next(); };
   find_bar.on_previous = [this] { find_previous(); };
   find_bar.on_select_all = [this] { find_select_all(); };
-  find_bar.on_close = [this] { hide_find_bar(); };
+  find_bar.on_close = [this] {
+    if (idle()) hide_find_bar();
+  };
 }
 
 void Form1::create_tooltips() {
@@ -253,6 +255,22 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         return reinterpret_cast<LRESULT>(check1.paint_background(reinterpret_cast<HDC>(wparam)));
       }
       break;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        remember_focus();
+        break;
+      }
+      // Activated, and not minimized: the remembered control gets the focus
+      // back, unless a command runs with the controls off.
+      if (HIWORD(wparam) == 0 && controls_off_depth_ == 0) {
+        give_focus_back(true);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      // The frame itself has no use for the keys: they go to a control.
+      give_focus_back(true);
+      return 0;
     case WM_CLOSE:
       close_window();
       return 0;

@@ -29,9 +29,8 @@ void Form1::delete_command() {
   const auto recording = current_recording();
   if (!recording) return;
   const BusyScope busy(*this);
-  set_controls_enabled(false);
+  const ControlsOff off(*this);
   if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
-  set_controls_enabled(true);
 }
 
 void Form1::refuse_network_deletion() { desktop_.message_box(hwnd_, Text(kNetworkRefusal), config_.name, MB_OK); }
@@ -59,11 +58,12 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
       settings.use_recycle_bin != 0 ? desktop_.recycle_folder(hwnd_, path).ok() : desktop_.delete_folder(path).gone;
   // Whatever the shell or the file system reported, the line goes only when
   // the folder is really gone.
-  if (!done || path_exists(path)) return DeleteOutcome::failed;
+  if (!done || recording_folder_presence(path).presence != Presence::gone) return DeleteOutcome::failed;
   return remove_deleted_line(recording) ? DeleteOutcome::deleted : DeleteOutcome::failed;
 }
 
 bool Form1::remove_deleted_line(const CurrentRecording& recording) {
+  focus_list_after_command();
   selected_index = static_cast<int16_t>(recording.position);
   const bool state_saved = remove_history(selected_index);  // reads the line, so before it goes
   list1.remove(selected_index);
@@ -89,9 +89,8 @@ void Form1::deletion_failed() {
   save_window_state();
   // The startup sequence again: the folder list and the state file are read
   // anew, and the startup tick reloads the cache and rebuilds the list from
-  // what is on disk now.
+  // what is on disk now. The command's end enables the controls.
   load();
-  set_controls_enabled(true);
 }
 
 }  // namespace vostrel

@@ -4,6 +4,7 @@
 // stops after the recording in hand. A failure is never told as a success,
 // and nothing outside the recording folders is touched.
 #include <algorithm>
+#include <optional>
 
 #include "catalogue/batch_delete.h"
 #include "catalogue/metadata.h"
@@ -47,7 +48,8 @@ void Form1::delete_selected_command() {
   if (positions.empty()) return;
   const BusyScope busy(*this);
   const CancellableScope cancellable(*this);
-  set_controls_enabled(false);
+  // Until the summary: it is shown with the controls back on.
+  std::optional<ControlsOff> off(std::in_place, *this);
   const size_t name_length = settings.recordfolder.size();
 
   // What each selected line is, and what must be left out, read now.
@@ -80,10 +82,7 @@ void Form1::delete_selected_command() {
     if (cancel_requested_) break;
   }
   progress_bar1.set_visible(false);
-  if (cancel_requested_) {  // stopped before anything was touched
-    set_controls_enabled(true);
-    return;
-  }
+  if (cancel_requested_) return;  // stopped before anything was touched
 
   std::vector<Text> labels;
   uint64_t video_bytes = 0;
@@ -95,12 +94,10 @@ void Form1::delete_selected_command() {
   const bool recycle = settings.use_recycle_bin != 0;
   if (labels.empty()) {
     desktop_.message_box(hwnd_, nothing_to_delete_text(left_out), config_.name, MB_OK | MB_ICONINFORMATION);
-    set_controls_enabled(true);
     return;
   }
   if (desktop_.message_box(hwnd_, batch_confirmation_text(labels, video_bytes, left_out, recycle), config_.name,
                            kBatchConfirmation) != IDYES) {
-    set_controls_enabled(true);
     return;
   }
 
@@ -127,34 +124,42 @@ void Form1::delete_selected_command() {
     const Text name = folder_name_of(s.folder, name_length);
     // Anything that changed since the confirmation leaves it out.
     const LeftOut now = deletion_left_out(s.folder, name_length);
+    PathPresence after{Presence::present, 0};
     if (now != LeftOut::none) {
       ++summary.kept;
       summary.notes.push_back({name, left_out_reason_text(now)});
-    } else if (recycle) {
-      const ShellFileResult result = desktop_.recycle_folder(hwnd_, s.folder);
-      // Whatever the shell reported, it counts as done only when the folder is really gone.
-      const bool gone = !path_exists(s.folder);
-      if (result.ok() && gone) {
+    } else {
+      bool reported_done = false;
+      Text failure;
+      bool answered_no = false;
+      if (recycle) {
+        const ShellFileResult result = desktop_.recycle_folder(hwnd_, s.folder);
+        reported_done = result.ok();
+        answered_no = result.aborted || result.code == kShellCancelled;  // the shell's own "delete for good?"
+        failure = result.ok() ? Text(u"フォルダが残っています") : recycle_failure_reason(result.code);
+      } else {
+        const FolderDeletion result = desktop_.delete_folder(s.folder);
+        reported_done = result.gone;
+        const Text stuck = result.stuck_path.empty() ? s.folder : result.stuck_path;
+        failure = permanent_failure_reason(stuck, result.error ? system_error_text(result.error) : Text());
+      }
+      // Whatever was reported, it counts as done only when the folder is
+      // really gone; a folder that cannot be looked at may still be there.
+      after = recording_folder_presence(s.folder);
+      if (after.presence == Presence::gone && reported_done) {
         ++summary.deleted;
-      } else if (!gone && (result.aborted || result.code == kShellCancelled)) {
-        ++summary.kept;  // the shell's own "delete for good?" answered No
+      } else if (after.presence == Presence::present && answered_no) {
+        ++summary.kept;
         summary.notes.push_back({name, u"削除を取りやめました"});
       } else {
         ++summary.failed;
-        summary.notes.push_back({name, result.ok() ? Text(u"フォルダが残っています") : recycle_failure_reason(result.code)});
-      }
-    } else {
-      const FolderDeletion result = desktop_.delete_folder(s.folder);
-      if (result.gone && !path_exists(s.folder)) {
-        ++summary.deleted;
-      } else {
-        ++summary.failed;
-        const Text stuck = result.stuck_path.empty() ? s.folder : result.stuck_path;
-        summary.notes.push_back({name, permanent_failure_reason(stuck, result.error ? system_error_text(result.error) : Text())});
+        summary.notes.push_back(
+            {name, after.presence == Presence::unknown ? unconfirmed_deletion_reason(system_error_text(after.error))
+                                                       : failure});
       }
     }
     // A folder that is no longer there has no line to keep, whatever was reported.
-    if (!path_exists(s.folder)) {
+    if (after.presence == Presence::gone) {
       // Only now that its folder is really gone: its line, history entry and cache line.
       int position = s.position - removed_before;
       if (position < 0 || position >= list1.count() || folder_index_of(list1.line(position)) != s.folder_index) {
@@ -181,6 +186,7 @@ void Form1::delete_selected_command() {
   summary.state_saved = save_window_state();
 
   if (first_deleted_position >= 0) {
+    focus_list_after_command();
     const int count = list1.count();
     int at = first_deleted_position;
     if (at >= count) at = settings.select_last != 0 ? count - 1 : 0;
@@ -196,7 +202,7 @@ void Form1::delete_selected_command() {
       list1.set_current(at);  // the pane shows the recording now there
     }
   }
-  set_controls_enabled(true);
+  off.reset();
   const UINT icon = summary.failed > 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
   desktop_.message_box(hwnd_, batch_summary_text(summary, recycle, kStateFileName), config_.name, MB_OK | icon);
 }

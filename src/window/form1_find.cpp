@@ -54,7 +54,10 @@ bool Form1::read_find_bodies() {
   // window answering, and Escape stopping it with what was read kept.
   const BusyScope busy(*this);
   const CancellableScope cancellable(*this);
-  set_controls_enabled(false);
+  // The field keeps its focus, selection and caret, and takes the keys typed meanwhile.
+  find_field_stays_enabled_ = true;
+  const ControlsOff off(*this);
+  find_field_stays_enabled_ = false;
   progress_bar1.set_maximum(static_cast<int>(missing.size()));
   progress_bar1.set_value(0);
   progress_bar1.set_visible(true);
@@ -73,17 +76,22 @@ bool Form1::read_find_bodies() {
     }
   }
   progress_bar1.set_visible(false);
-  set_controls_enabled(true);
-  if (find_bar.visible()) find_bar.focus_edit();
   return complete;
 }
 
-void Form1::find_step(FindDirection direction, bool include_current) {
+Text Form1::find_text_in_use() {
   const Text text = find_bar.visible() ? find_bar.find_text() : last_find_text_;
-  if (text.empty()) return;  // an empty find text does nothing
-  last_find_text_ = text;
+  if (!text.empty()) last_find_text_ = text;
+  return text;
+}
+
+void Form1::find_step(FindDirection direction, bool include_current) {
+  if (find_text_in_use().empty()) return;  // an empty find text does nothing
   // The check box keeps its state while the bar is hidden, and F3 honours it.
   if (find_bar.body_search() && !read_find_bodies()) return;
+  // Keys typed during the read are in the field now.
+  const Text text = find_text_in_use();
+  if (text.empty()) return;
   const RecordingBodies* bodies = find_bar.body_search() ? &find_bodies_ : nullptr;
   const int found = find_line(find_lines(), bodies, fold_for_find(text), list1.current(), direction, include_current);
   if (found < 0) {
@@ -101,20 +109,25 @@ void Form1::move_to_match(int position) {
   list1.set_current(position);
 }
 
+// Find's actions start no command inside another, as the shortcut keys do not.
 void Form1::find_text_changed() {
-  if (!controls_enabled_ || busy_depth_ > 0) return;
-  find_step(FindDirection::forward, true);
+  if (idle()) find_step(FindDirection::forward, true);
 }
 
-void Form1::find_next() { find_step(FindDirection::forward, false); }
+void Form1::find_next() {
+  if (idle()) find_step(FindDirection::forward, false);
+}
 
-void Form1::find_previous() { find_step(FindDirection::backward, false); }
+void Form1::find_previous() {
+  if (idle()) find_step(FindDirection::backward, false);
+}
 
 void Form1::find_select_all() {
+  if (!idle() || find_bar.find_text().empty()) return;
+  if (find_bar.body_search() && !read_find_bodies()) return;
   const Text text = find_bar.find_text();
   if (text.empty()) return;
   last_find_text_ = text;
-  if (find_bar.body_search() && !read_find_bodies()) return;
   const std::vector<int> found =
       find_all_lines(find_lines(), find_bar.body_search() ? &find_bodies_ : nullptr, fold_for_find(text));
   if (found.empty()) {

@@ -107,11 +107,10 @@ void Form1::list3_click() {
 void Form1::list3_double_click() {
   const int entry = list3.current();
   if (entry < 0 || entry >= static_cast<int>(list4.size())) return;
-  set_controls_enabled(false);
+  const ControlsOff off(*this);
   list4.erase(list4.begin() + entry);
   list3.remove(entry);
   save_window_state();
-  set_controls_enabled(true);
 }
 
 }  // namespace vostrel

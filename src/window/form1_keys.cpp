@@ -9,14 +9,6 @@
 
 namespace vostrel {
 
-void Form1::set_controls_enabled(bool enabled) {
-  controls_enabled_ = enabled;
-  Control* interactive[] = {&list1, &list3, &text1, &text2, &check1, &combo1,
-                            &command1, &command2, &command3, &command4, &command5, &command6};
-  for (Control* c : interactive) c->set_enabled(enabled);
-  // The find bar is no designed control, but it starts commands too.
-  find_bar.set_controls_enabled(enabled);
-}
 
 bool Form1::pre_translate(MSG& message) {
   if (!hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
@@ -33,9 +25,7 @@ bool Form1::pre_translate(MSG& message) {
   // In the text boxes Ctrl+A stays theirs: it selects their text.
   else if (message.wParam == 'A' && ctrl && !shift && !alt && GetFocus() == list1.hwnd()) command = kMnuSelectAll;
   if (command != 0) {
-    // While a scan or command runs with the controls disabled, a shortcut
-    // would start a second command inside the first: ignore it.
-    if (controls_enabled_ && busy_depth_ == 0) run_menu_command(command);
+    run_menu_command(command);
     return true;
   }
   if (run_find_key(message)) return true;
@@ -50,25 +40,24 @@ bool Form1::run_find_key(const MSG& message) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   const bool ctrl = GetKeyState(VK_CONTROL) < 0;
   const bool alt = GetKeyState(VK_MENU) < 0;
-  const bool idle = controls_enabled_ && busy_depth_ == 0;
   if (message.wParam == VK_ESCAPE && !ctrl && !alt) {
     // First to whatever runs; only then does it close the bar.
     if (cancellable_job_running()) {
       cancel_requested_ = true;
       return true;
     }
-    if (idle && find_bar_shown() && find_bar.has_focus()) {
+    if (idle() && find_bar_shown() && find_bar.has_focus()) {
       hide_find_bar();
       return true;
     }
     return false;
   }
   if (message.wParam == VK_F3 && !ctrl && !alt) {
-    if (idle) shift ? find_previous() : find_next();
+    shift ? find_previous() : find_next();
     return true;
   }
   if (message.wParam == VK_RETURN && !ctrl && !alt && find_bar_shown() && find_bar.has_focus()) {
-    if (idle) find_bar.press_enter();
+    if (idle()) find_bar.press_enter();
     return true;
   }
   return false;
@@ -80,9 +69,8 @@ void Form1::move_focus(bool forward) {
     find_bar.move_focus(forward);
     return;
   }
-  const Control* order[] = {&list1,  &file1,    &command6, &command5, &command4, &command3, &check1,
-                            &command2, &command1, &text1,    &combo1,   &text2,    &list3};
-  constexpr int n = sizeof order / sizeof order[0];
+  const auto order = tab_order();
+  constexpr int n = static_cast<int>(order.size());
   HWND focus = GetFocus();
   int at = -1;
   for (int i = 0; i < n; ++i) {
@@ -99,14 +87,10 @@ void Form1::move_focus(bool forward) {
   }
 }
 
-void Form1::focus_recording_list() {
-  // The startup scan disabled the control that had the focus, which leaves
-  // none: the shown list takes it, so the arrow keys work at once.
-  const HWND focus = GetFocus();
-  if (list1.visible() && list1.enabled() && (!focus || focus == hwnd_)) SetFocus(list1.hwnd());
-}
-
 void Form1::run_menu_command(int id) {
+  // Where every command starts, from a key, the pop-up menu or a WM_COMMAND
+  // from elsewhere: none starts inside another.
+  if (!idle()) return;
   switch (id) {
     case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
     case kMnuDel: delete_command(); break;

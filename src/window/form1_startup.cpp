@@ -76,15 +76,21 @@ void Form1::set_timer1(int milliseconds) {
 }
 
 void Form1::status_tick() {
+  // The startup scan waits while a command runs (a message box of its own
+  // is up, or its rescan gives the event loop a turn): the timer comes again.
+  if (tick_state == -1 && !idle()) return;
   ++tick_state;
   Text status;
   if (tick_state == 0) {
     list2.load(Text(kCacheFileName));
-    ++busy_depth_;
-    scan_recordings(scan_input(), dir1, list2, *this);
-    --busy_depth_;
-    set_controls_enabled(true);
-    focus_recording_list();
+    {
+      // The start ends with the focus in the list, so the arrow keys work at once.
+      const ControlsOff off(*this);
+      focus_list_after_command();
+      ++busy_depth_;
+      scan_recordings(scan_input(), dir1, list2, *this);
+      --busy_depth_;
+    }
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
   } else if (tick_state == 1) {
     status = status_text();
@@ -108,12 +114,13 @@ Text Form1::status_text() const {
 }
 
 void Form1::refresh_command() {
-  set_controls_enabled(false);
-  selected_index = static_cast<int16_t>(list1.current());
-  ++busy_depth_;
-  scan_recordings(scan_input(), dir1, list2, *this);
-  --busy_depth_;
-  set_controls_enabled(true);
+  {
+    const ControlsOff off(*this);
+    selected_index = static_cast<int16_t>(list1.current());
+    ++busy_depth_;
+    scan_recordings(scan_input(), dir1, list2, *this);
+    --busy_depth_;
+  }
   close_if_pending();
 }
 

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/metadata.h"
 #include "support/temp_folder.h"
 #include "text/codepage.h"
+#include "text/file_faults.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "text/wide.h"
+#endif
 
 namespace vostrel {
 namespace {
@@ -12,22 +20,36 @@ using test::TempFolder;
 
 TEST(BatchDelete, WhatIsLeftOutIsReadFromTheFolderNow) {
   TempFolder dir;
+  const std::string beyond_reach = std::string(40000, 'x') + "<protect>0</protect>";
+  const std::string too_large = std::string(kMaxMetadataFileSize + 1, 'x') + "<protect>0</protect>";
   const struct {
     const char* name;
-    const char* metadata;  // nullptr: no metadata file
+    std::string metadata;  // "-": no metadata file
     const char16_t* subfolder;
+    const char16_t* unlistable;  // below the recording folder ("" the folder itself): its listing fails
     LeftOut left_out;
   } cases[] = {
-      {"off", "<protect>0</protect>", u"ChpBmp0000", LeftOut::none},
-      {"protected", "<protect>1</protect>", u"ChpBmp0000", LeftOut::protected_recording},
-      {"any value up to 65530 protects", "<protect> 65530</protect>", nullptr, LeftOut::protected_recording},
-      {"still recording", "<protect>65531</protect>", nullptr, LeftOut::still_recording},
-      {"a negative value protects nothing", "<protect>-1</protect>", nullptr, LeftOut::none},
-      {"no protect element", "<title>t</title>", nullptr, LeftOut::none},
-      {"no metadata file", nullptr, nullptr, LeftOut::none},
-      {"a foreign subfolder", "<protect>0</protect>", u"編集", LeftOut::foreign_subfolder},
-      {"a folder inside ChpBmp0000", "<protect>0</protect>", u"ChpBmp0000\\inner", LeftOut::foreign_subfolder},
-      {"protection is told before the subfolder", "<protect>1</protect>", u"編集", LeftOut::protected_recording},
+      {"off", "<protect>0</protect>", u"ChpBmp0000", nullptr, LeftOut::none},
+      {"protected", "<protect>1</protect>", u"ChpBmp0000", nullptr, LeftOut::protected_recording},
+      {"any value up to 65530 protects", "<protect> 65530</protect>", nullptr, nullptr, LeftOut::protected_recording},
+      {"still recording", "<protect>65531</protect>", nullptr, nullptr, LeftOut::still_recording},
+      {"a negative value protects, as the pane shows it", "<protect>-1</protect>", nullptr, nullptr,
+       LeftOut::protected_recording},
+      {"no protect element", "<title>t</title>", nullptr, nullptr, LeftOut::none},
+      {"no metadata file", "-", nullptr, nullptr, LeftOut::none},
+      {"a metadata file too large to be one", too_large, nullptr, nullptr, LeftOut::metadata_unreadable},
+      {"a protect marker beyond reach", beyond_reach, nullptr, nullptr, LeftOut::metadata_unreadable},
+      {"a foreign subfolder", "<protect>0</protect>", u"編集", nullptr, LeftOut::foreign_subfolder},
+      {"a folder inside ChpBmp0000", "<protect>0</protect>", u"ChpBmp0000\\inner", nullptr, LeftOut::foreign_subfolder},
+      {"protection is told before the subfolder", "<protect>1</protect>", u"編集", nullptr,
+       LeftOut::protected_recording},
+      {"a walk that cannot finish", "<protect>0</protect>", u"ChpBmp0000", u"ChpBmp0000", LeftOut::folder_unreadable},
+      {"a foreign subfolder found before the walk stopped", "<protect>0</protect>", u"編集", u"編集",
+       LeftOut::foreign_subfolder},
+      // Without the folder's listing, a metadata file that is there cannot be
+      // told from one that is not: it might protect.
+      {"a folder that cannot be listed", "<protect>1</protect>", nullptr, u"", LeftOut::folder_unreadable},
+      {"nor one without a metadata file", "-", nullptr, u"", LeftOut::folder_unreadable},
   };
   const Text record_folder = dir.make_folder(u"rec");
   int n = 0;
@@ -35,11 +57,30 @@ TEST(BatchDelete, WhatIsLeftOutIsReadFromTheFolderNow) {
     SCOPED_TRACE(c.name);
     const Text name = u"12-03-05-10-43-00-" + Text(1, static_cast<char16_t>(u'a' + n++));
     const Text folder = dir.make_folder(u"rec\\" + name);
-    if (c.metadata) dir.write(u"rec\\" + name + u"\\" + name + u"-0.gno", c.metadata);
+    if (c.metadata != "-") dir.write(u"rec\\" + name + u"\\" + name + u"-0.gno", c.metadata);
     if (c.subfolder) dir.make_folder(u"rec\\" + name + u"\\" + c.subfolder);
+    if (c.unlistable) inject_unlistable_folder(*c.unlistable ? folder + u"\\" + c.unlistable : folder);
     EXPECT_EQ(deletion_left_out(folder, record_folder.size()), c.left_out);
+    inject_unlistable_folder({});
   }
 }
+
+#ifdef _WIN32
+// A player or the recorder holding the metadata file without sharing it: the
+// listing names it, so it is there, and it may protect.
+TEST(BatchDelete, AMetadataFileHeldByAnotherProgramIsUnreadableNotMissing) {
+  TempFolder dir;
+  const Text record_folder = dir.make_folder(u"rec");
+  const Text name = u"12-03-05-10-43-00-held";
+  const Text folder = dir.make_folder(u"rec\\" + name);
+  const Text metadata = dir.write(u"rec\\" + name + u"\\" + name + u"-0.gno", "<protect>1</protect>");
+  const HANDLE held = CreateFileW(wide(metadata), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(deletion_left_out(folder, record_folder.size()), LeftOut::metadata_unreadable);
+  CloseHandle(held);
+  EXPECT_EQ(deletion_left_out(folder, record_folder.size()), LeftOut::protected_recording);
+}
+#endif
 
 TEST(BatchDelete, TheConfirmationNamesTenAndCountsTheRest) {
   LeftOutCounts left_out;
@@ -69,6 +110,14 @@ TEST(BatchDelete, LeftOutReasonsInTheirFixedOrder) {
   EXPECT_EQ(left_out_text(counts), u"録画中 1 件・ChpBmp0000以外のフォルダ 1 件は削除しません。");
   EXPECT_EQ(nothing_to_delete_text(counts),
             u"選択した録画に、削除できるものはありません。\r録画中 1 件・ChpBmp0000以外のフォルダ 1 件は削除しません。");
+  counts.add(LeftOut::folder_unreadable);
+  counts.add(LeftOut::metadata_unreadable);
+  counts.add(LeftOut::metadata_unreadable);
+  EXPECT_EQ(counts.total(), 5);
+  EXPECT_EQ(left_out_text(counts),
+            u"録画中 1 件・ChpBmp0000以外のフォルダ 1 件・メタデータを読めない録画 2 件・調べられないフォルダ 1 件は削除しません。");
+  EXPECT_EQ(left_out_reason_text(LeftOut::metadata_unreadable), u"メタデータを読めません");
+  EXPECT_EQ(left_out_reason_text(LeftOut::folder_unreadable), u"フォルダを調べられません");
 }
 
 TEST(BatchDelete, TheSummarySaysWhatHappenedToEachKind) {

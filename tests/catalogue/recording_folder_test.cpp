@@ -19,6 +19,8 @@
 namespace vostrel {
 namespace {
 
+bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
+
 namespace fs = std::filesystem;
 
 using test::fs_path;
@@ -46,7 +48,7 @@ class RecordingFolder : public ::testing::Test {
   }
   void expect_outside_intact() {
     EXPECT_EQ(dir.read(u"outside\\keep.txt"), "the user's other data");
-    EXPECT_TRUE(path_exists(dir / u"outside\\deeper\\deepest"));
+    EXPECT_TRUE(path_present(dir / u"outside\\deeper\\deepest"));
   }
 
   test::TempFolder dir;
@@ -101,7 +103,7 @@ TEST_F(RecordingFolder, LinksCountAsForeignAndAreNeverEntered) {
 
   EXPECT_FALSE(delete_folder_for_good(folder));
   EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\12-03-05-10-43-00-News.mpg"), "video");
-  EXPECT_TRUE(path_exists(folder + u"\\ChpBmp0000\\away"));
+  EXPECT_TRUE(path_present(folder + u"\\ChpBmp0000\\away"));
   expect_outside_intact();
 }
 
@@ -112,7 +114,7 @@ TEST_F(RecordingFolder, ARecordingFolderThatIsALinkIsNeverDeleted) {
   if (!make_link(link, outside)) GTEST_SKIP() << "no links on this system";
   EXPECT_EQ(count_foreign_subfolders(link).count, 1);
   EXPECT_FALSE(delete_folder_for_good(link));
-  EXPECT_TRUE(path_exists(link));
+  EXPECT_TRUE(path_present(link));
   expect_outside_intact();
 }
 
@@ -120,10 +122,37 @@ TEST_F(RecordingFolder, DeletesTheWholeFolderAndNothingBeside) {
   const Text folder = make_recording();
   const Text sibling = make_recording(u"12-03-06-10-43-00-News");
   EXPECT_TRUE(delete_folder_for_good(folder));
-  EXPECT_FALSE(path_exists(folder));
+  EXPECT_FALSE(path_present(folder));
   EXPECT_EQ(dir.entries(u"rec"), std::vector<Text>{u"12-03-06-10-43-00-News"});
   EXPECT_EQ(dir.entries(u"rec\\12-03-06-10-43-00-News\\ChpBmp0000"), std::vector<Text>{u"0001.bmp"});
   EXPECT_FALSE(delete_folder_for_good(folder));  // already gone: nothing deleted now
+}
+
+// After a deletion, "gone" decides that a recording's line and history
+// entry go: only the file system's own "no such file or path" says so.
+TEST_F(RecordingFolder, APathIsGoneOnlyWhenTheFileSystemSaysSo) {
+  const Text folder = make_recording();
+  EXPECT_EQ(path_presence(folder).presence, Presence::present);
+  EXPECT_EQ(path_presence(folder + u"\\missing").presence, Presence::gone);
+  EXPECT_EQ(path_presence(dir / u"no\\such\\path").presence, Presence::gone);
+  // A name the file system cannot take: the lookup fails without saying that nothing is there.
+#ifdef _WIN32
+  const Text bad_name = u"what?";
+#else
+  const Text bad_name(300, u'x');
+#endif
+  const PathPresence bad = path_presence(dir / bad_name);
+  EXPECT_EQ(bad.presence, Presence::unknown);
+  EXPECT_NE(bad.error, 0u);
+  EXPECT_NE(system_error_text(bad.error), u"");
+
+  EXPECT_EQ(recording_folder_presence(folder).presence, Presence::present);
+  EXPECT_EQ(recording_folder_presence(dir / u"rec\\12-03-06-10-43-00-Gone").presence, Presence::gone);
+  // The record folder itself went, as with a drive that dropped out: that
+  // says nothing about the recording.
+  const PathPresence dropped = recording_folder_presence(dir / u"dropped\\12-03-06-10-43-00-News");
+  EXPECT_EQ(dropped.presence, Presence::unknown);
+  EXPECT_NE(dropped.error, 0u);
 }
 
 TEST_F(RecordingFolder, AFileThatCannotGoStopsTheDeletionBeforeItStarts) {

@@ -13,6 +13,8 @@
 namespace vostrel::test {
 namespace {
 
+bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
+
 Text name_of(char letter) { return u"12-03-0" + Text(1, static_cast<char16_t>(u'1' + (letter - 'A') % 9)) + u"-10-00-00-" + Text(1, static_cast<char16_t>(letter)); }
 
 class DeleteSelected : public WindowTest {
@@ -32,7 +34,7 @@ class DeleteSelected : public WindowTest {
     return start(vostrela_config());
   }
   Text folder(char letter) const { return record_folder() + u"\\" + name_of(letter); }
-  bool exists(char letter) const { return path_exists(folder(letter)); }
+  bool exists(char letter) const { return path_present(folder(letter)); }
   void select(std::initializer_list<int> positions) {
     form().list1.select_all(false);
     for (int p : positions) form().list1.set_selected(p, true);
@@ -282,7 +284,7 @@ TEST_F(DeleteSelected, TheRealDesktopRecyclesAndDeletes) {
     end_form();
     if (settings == u"ゴミ箱=1\r\n") {
       for (char letter : std::string("AC")) {
-        EXPECT_TRUE(path_exists(trash + u"\\files\\" + name_of(letter))) << letter;
+        EXPECT_TRUE(path_present(trash + u"\\files\\" + name_of(letter))) << letter;
         delete_folder_for_good(trash + u"\\files\\" + name_of(letter));
         DeleteFileW(wide(trash + u"\\info\\" + name_of(letter) + u".trashinfo"));
       }

@@ -9,6 +9,8 @@
 namespace vostrel::test {
 namespace {
 
+bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
+
 const Text kA = u"12-03-05-10-43-00-A";
 const Text kB = u"12-03-06-10-43-00-B";
 const Text kC = u"12-03-07-10-43-00-C";
@@ -40,7 +42,7 @@ class DeleteCommand : public WindowTest {
     return name == kA ? u"Asa" : name == kB ? u"Mado" : u"Weekly";
   }
   Text folder(const Text& name) const { return record_folder() + u"\\" + name; }
-  bool exists(const Text& name) const { return path_exists(folder(name)); }
+  bool exists(const Text& name) const { return path_present(folder(name)); }
   std::vector<Text> titles() const {
     std::vector<Text> all;
     for (const Text& line : lines()) all.push_back(line.substr(0, line.find(u' ')));

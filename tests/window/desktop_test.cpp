@@ -16,6 +16,8 @@
 namespace vostrel::test {
 namespace {
 
+bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
+
 class RealDesktop : public ::testing::Test {
  protected:
   // A recording folder with a name no earlier run left in the trash.
@@ -40,16 +42,16 @@ TEST_F(RealDesktop, RecyclingMovesTheFolderIntoTheRecycleBin) {
   // Without the trash folder Wine would ask, with FOF_WANTNUKEWARNING, before deleting for good.
   const Text trash = wine_trash_folder();
   ASSERT_FALSE(trash.empty());
-  ASSERT_TRUE(path_exists(trash + u"\\info"));
+  ASSERT_TRUE(path_present(trash + u"\\info"));
   const Text folder = make_recording();
   const Text sibling = work.make_folder(u"12-03-06-10-43-00-Beside");
 
   EXPECT_TRUE(desktop.recycle_folder(nullptr, folder).ok());
-  EXPECT_FALSE(path_exists(folder));
+  EXPECT_FALSE(path_present(folder));
   const Text recycled = trash + u"\\files\\" + name_;
-  EXPECT_TRUE(path_exists(recycled + u"\\" + name_ + u".mpg"));
-  EXPECT_TRUE(path_exists(recycled + u"\\ChpBmp0000\\0001.bmp"));
-  EXPECT_TRUE(path_exists(sibling));
+  EXPECT_TRUE(path_present(recycled + u"\\" + name_ + u".mpg"));
+  EXPECT_TRUE(path_present(recycled + u"\\ChpBmp0000\\0001.bmp"));
+  EXPECT_TRUE(path_present(sibling));
 
   delete_folder_for_good(recycled);
   DeleteFileW(wide(trash + u"\\info\\" + name_ + u".trashinfo"));
@@ -70,7 +72,7 @@ TEST_F(RealDesktop, PermanentDeletionRemovesTheFolderUnlessAFileIsInUse) {
   EXPECT_EQ(work.read(name_ + u"\\" + name_ + u"-0.gno"), "<title>t</title>");
 
   EXPECT_TRUE(desktop.delete_folder(folder).gone);
-  EXPECT_FALSE(path_exists(folder));
+  EXPECT_FALSE(path_present(folder));
   EXPECT_TRUE(work.entries().empty());
 }
 

@@ -231,7 +231,7 @@ TEST_F(Find, CtrlAInTheListSelectsEveryLineAndInABoxItsText) {
 }
 
 TEST_F(Find, TheBodySearchReadsEachFileOnceUntilARescan) {
-  Form1& f = start_five();
+  Form1& f = start_five(true);
   f.find_command();
   type(u"巨大");  // cut from the title column
   EXPECT_EQ(f.find_bar.result(), u"見つかりません");
@@ -242,7 +242,8 @@ TEST_F(Find, TheBodySearchReadsEachFileOnceUntilARescan) {
   EXPECT_EQ(f.find_bodies().count(), 5);
   EXPECT_TRUE(f.controls_enabled());
   EXPECT_FALSE(f.progress_bar1.visible());
-  EXPECT_EQ(GetFocus(), f.find_bar.edit.hwnd());
+  // The click left the focus on the button, which has it back after the read.
+  EXPECT_EQ(GetFocus(), f.find_bar.next.hwnd());
   clear_find_text();
   type(u"げすと");  // in the supplement
   EXPECT_EQ(sole_current(), 1);
