@@ -6,6 +6,7 @@
 
 #include "catalogue/recording_folder.h"
 #include "text/codepage.h"
+#include "text/file_faults.h"
 #include "text/wide.h"
 #include "window/form1_ids.h"
 #include "window_fixture.h"
@@ -244,6 +245,133 @@ TEST_F(DeleteSelected, CtrlDelAndThePopUpItemRunIt) {
   desktop.answers = {IDYES};
   f.run_menu_command(kMnuDeleteSelected);
   EXPECT_FALSE(exists('A'));
+}
+
+// A player or the recorder holding the metadata file of a protected
+// recording without sharing it: the folder lists the file, so it is there
+// and may protect, whether it is held before the confirmation or only just
+// before the recording's turn comes. Nothing of it goes, in either mode.
+TEST_F(DeleteSelected, AMetadataFileHeldByAnotherProgramKeepsItsRecording) {
+  for (const bool held_from_the_start : {true, false}) {
+    for (const Text& settings : {Text(u"ゴミ箱=1\r\n"), Text(u"ゴミ箱=0\r\n")}) {
+      SCOPED_TRACE(to_utf8(settings) + (held_from_the_start ? " held from the start" : " held after the confirmation"));
+      delete_folder_for_good(record_folder());
+      work.make_folder(u"rec");
+      DeleteFileW(wide(work / u"vostrel.tmp"));
+      desktop = ScriptedDesktop();
+      // Held after the confirmation, it was protected meanwhile too.
+      Form1& f = start_with("ABC", settings, held_from_the_start ? "010" : "000");
+      const Text metadata = folder('B') + u"\\" + name_of('B') + u"-0.gno";
+      HANDLE held = INVALID_HANDLE_VALUE;
+      const auto hold = [&] {
+        held = CreateFileW(wide(metadata), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+      };
+      if (held_from_the_start) {
+        hold();
+      } else {
+        desktop.while_shown = [&] {
+          if (held != INVALID_HANDLE_VALUE) return;
+          add_recording({name_of('B'), u"TB", u"", u"1"});
+          hold();
+        };
+      }
+      SetFocus(f.list1.hwnd());
+      press_key(f.list1.hwnd(), 'A', false, true);
+      desktop.answers = {IDYES};
+      press_key(f.list1.hwnd(), VK_DELETE, false, true);
+      CloseHandle(held);
+
+      ASSERT_EQ(desktop.shown.size(), 2u);
+      if (held_from_the_start) {
+        EXPECT_NE(desktop.shown[0].text.find(u"メタデータを読めない録画 1 件は削除しません。"), Text::npos);
+      }
+      EXPECT_NE(desktop.shown[1].text.find(name_of('B') + u": メタデータを読めません"), Text::npos)
+          << to_utf8(desktop.shown[1].text);
+      EXPECT_TRUE(exists('B'));
+      EXPECT_FALSE(exists('A'));
+      EXPECT_FALSE(exists('C'));
+      EXPECT_EQ(titles(), "B");
+      end_form();
+    }
+  }
+}
+
+// A folder below the recording that cannot be listed might hold anything:
+// the recording stays, also where the recycle bin would take it whole.
+TEST_F(DeleteSelected, AWalkThatCannotFinishKeepsItsRecording) {
+  Form1& f = start_with("AB", u"ゴミ箱=1\r\n");
+  inject_unlistable_folder(folder('A') + u"\\ChpBmp0000");
+  select({0, 1});
+  desktop.answers = {IDYES};
+  f.delete_selected_command();
+  inject_unlistable_folder({});
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  EXPECT_NE(desktop.shown[0].text.find(u"調べられないフォルダ 1 件は削除しません。"), Text::npos);
+  EXPECT_NE(desktop.shown[1].text.find(name_of('A') + u": フォルダを調べられません"), Text::npos);
+  EXPECT_TRUE(exists('A'));
+  EXPECT_FALSE(exists('B'));
+  EXPECT_EQ(desktop.recycled, std::vector<Text>{folder('B')});
+}
+
+// The drive goes while the shell reports success: no recording is known to
+// be gone, so every line, history entry and cache line stays, and the state
+// file keeps the history.
+TEST_F(DeleteSelected, ADriveThatDropsOutTakesNoLineAway) {
+  Form1& f = start_with("ABC", u"ゴミ箱=1\r\n");
+  for (int p = 0; p < 3; ++p) {
+    f.list1.set_current(p);
+    f.add_history();
+  }
+  desktop.recycle = ScriptedDesktop::Recycle::drive_drops_out;
+  select({0, 1, 2});
+  desktop.answers = {IDYES};
+  f.delete_selected_command();
+  const Text unplugged = record_folder() + u"-unplugged";
+  ASSERT_TRUE(MoveFileW(wide(unplugged), wide(record_folder())));
+
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  const Text& summary = desktop.shown[1].text;
+  EXPECT_EQ(summary.substr(0, summary.find(u"\r" + name_of('A'))), u"ゴミ箱へ移動 0 件\r残した 2 件\r失敗 1 件")
+      << to_utf8(summary);
+  EXPECT_NE(summary.find(name_of('A') + u": 削除を確かめられません ("), Text::npos) << to_utf8(summary);
+  EXPECT_NE(summary.find(name_of('B') + u": フォルダを調べられません"), Text::npos);
+  EXPECT_EQ(titles(), "ABC");
+  EXPECT_EQ(f.list4.size(), 3u);
+  EXPECT_EQ(f.list2.count(), 3);
+  const std::string state = work.read(u"vostrel.ini2");
+  for (char kept : std::string("ABC")) EXPECT_NE(state.find(std::string("HR=T") + kept), std::string::npos) << kept;
+  for (char kept : std::string("ABC")) EXPECT_TRUE(exists(kept)) << kept;
+}
+
+// Commands start only when none runs: a menu command sent as WM_COMMAND,
+// find's buttons and the startup tick's scan, while a command's box is up.
+TEST_F(DeleteSelected, NoCommandStartsInsideAnother) {
+  Form1& f = start_with("AB", u"ゴミ箱=0\r\n");
+  f.find_command();
+  SetWindowTextW(f.find_bar.edit.hwnd(), L"TB");
+  f.list1.set_current(0);
+  add_recording({name_of('C'), u"TC", u"", u"0"});  // a refresh would list it
+  desktop.answers = {IDCANCEL};
+  desktop.while_shown = [&] {
+    SendMessageW(f.hwnd(), WM_COMMAND, kMnuRef, 0);
+    SendMessageW(f.hwnd(), WM_COMMAND, kMnuDeleteSelected, 0);
+    for (const Button* b : {&f.find_bar.next, &f.find_bar.select_all, &f.find_bar.previous}) {
+      SendMessageW(f.find_bar.hwnd(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b->hwnd()), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(b->hwnd()));
+    }
+    f.tick_state = -1;  // the startup scan's tick, as after a failed deletion
+    f.status_tick();
+    EXPECT_EQ(f.tick_state, -1);
+  };
+  f.delete_command();
+  ASSERT_EQ(desktop.shown.size(), 1u);  // only the delete's own confirmation
+  EXPECT_EQ(titles(), "AB");
+  EXPECT_EQ(f.list1.current(), 0);
+  EXPECT_TRUE(exists('A'));
+  // Idle again, the tick's scan runs.
+  f.status_tick();
+  EXPECT_EQ(titles(), "ABC");
 }
 
 // The real shell under Wine: two recordings into the trash, two deleted for good.

@@ -8,8 +8,48 @@
 
 namespace vostrel::test {
 
-int ScriptedDesktop::message_box(HWND, const Text& text, const Text& title, UINT flags) {
+namespace {
+
+// A message box is a window of its own: while it is up its owner is disabled
+// and inactive, and closing it enables and activates the owner again. The
+// scripted box shows no window, so this stand-in brings those about, for an
+// owner that is shown (one that is not is never active).
+class ModalStandIn {
+ public:
+  explicit ModalStandIn(HWND owner) : owner_(owner && IsWindowVisible(owner) ? owner : nullptr) {
+    if (!owner_) return;
+    EnableWindow(owner_, FALSE);
+    box_ = CreateWindowExW(WS_EX_DLGMODALFRAME, L"STATIC", L"", WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20, 200, 80,
+                           owner_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(box_);
+  }
+  ~ModalStandIn() {
+    if (!owner_) return;
+    EnableWindow(owner_, TRUE);
+    DestroyWindow(box_);
+    if (GetActiveWindow() != owner_) SetActiveWindow(owner_);
+  }
+  ModalStandIn(const ModalStandIn&) = delete;
+  ModalStandIn& operator=(const ModalStandIn&) = delete;
+
+ private:
+  HWND owner_;
+  HWND box_ = nullptr;
+};
+
+}  // namespace
+
+OtherProgramWindow::OtherProgramWindow() {
+  hwnd_ = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200,
+                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetActiveWindow(hwnd_);
+}
+
+OtherProgramWindow::~OtherProgramWindow() { DestroyWindow(hwnd_); }
+
+int ScriptedDesktop::message_box(HWND owner, const Text& text, const Text& title, UINT flags) {
   shown.push_back({text, title, flags});
+  const ModalStandIn box(owner);
   if (while_shown) while_shown();
   if (answers.empty()) return IDOK;
   const int answer = answers.front();
@@ -35,6 +75,12 @@ ShellFileResult ScriptedDesktop::recycle_folder(HWND, const Text& folder) {
     case Recycle::fails: return {0x7C, false};
     case Recycle::claims_but_keeps: return {};
     case Recycle::warning_answered_no: return {0, true};
+    case Recycle::drive_drops_out: {
+      // The record folder's drive goes: nothing of it answers any more.
+      const Text record_folder = folder.substr(0, folder.find_last_of(u'\\'));
+      MoveFileW(wide(record_folder), wide(record_folder + u"-unplugged"));
+      return {};
+    }
   }
   return {0x7C, false};
 }

@@ -57,7 +57,8 @@ class ScriptedDesktop : public Desktop {
   // How the shell answers: the folder moved away (deleted here), a reported
   // failure, success reported while the folder stays, or its own "delete for
   // good?" answered No.
-  enum class Recycle { moves, fails, claims_but_keeps, warning_answered_no };
+  // Or the record folder's drive drops out as the shell reports success.
+  enum class Recycle { moves, fails, claims_but_keeps, warning_answered_no, drive_drops_out };
   Recycle recycle = Recycle::moves;
   std::vector<Text> recycled;          // the folders, in call order
   std::vector<Text> deleted_for_good;  // really deleted, as the program would
@@ -67,6 +68,20 @@ class ScriptedDesktop : public Desktop {
   std::function<void()> during_open;
   // Runs while a drag is under way, as a drop target would.
   std::function<void(IDataObject*)> during_drag;
+};
+
+// A top-level window of another program, brought to the front (Explorer
+// opened by a command, say); closed when it goes.
+class OtherProgramWindow {
+ public:
+  OtherProgramWindow();
+  ~OtherProgramWindow();
+  OtherProgramWindow(const OtherProgramWindow&) = delete;
+  OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+  HWND hwnd() const { return hwnd_; }
+
+ private:
+  HWND hwnd_ = nullptr;
 };
 
 struct Recording {
