@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
 #include "catalogue/folder_list.h"
+#include "text/file_faults.h"
 #include "text/native_path.h"
 
 namespace vostrel {
@@ -32,6 +34,7 @@ void name_text(const char* name, Text& text) {
 void FolderList::refresh() {
   names_.clear();
   omitted_ = 0;
+  complete_ = false;
   longest_name_ = 0;
   reading_ = 0;
   if (folder_.empty()) return;
@@ -42,7 +45,16 @@ void FolderList::refresh() {
   // Room for a full list of lines, untouched until used: growing would copy the views.
   names.reserve(static_cast<size_t>(std::clamp(max_folders_, 0, kMaxFolders)));
   Text name_buffer;
-  while (const dirent* e = ::readdir(dir)) {
+  bool failed = false;
+  for (;;) {
+    // The end of the folder and a failure both give no entry; only errno
+    // tells them apart.
+    errno = 0;
+    const dirent* e = ::readdir(dir);
+    if (!e) {
+      failed = errno != 0;
+      break;
+    }
     const char* name = e->d_name;
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
     bool is_folder = e->d_type == DT_DIR;
@@ -53,9 +65,15 @@ void FolderList::refresh() {
     if (!is_folder) continue;
     name_text(name, name_buffer);
     names.add(name_buffer);
+    // A test's folder that fails part-way does so after its first folder.
+    if (listing_fails(folder_)) {
+      failed = true;
+      break;
+    }
   }
   ::closedir(dir);
   keep(std::move(names));
+  complete_ = !failed;
 }
 
 }  // namespace vostrel

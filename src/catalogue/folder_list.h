@@ -62,6 +62,10 @@ class FolderList {
   TextView name(int index) const { return names_.at(static_cast<size_t>(index)); }
   // Folders past kMaxFolders that the last reading left out.
   int omitted() const { return omitted_; }
+  // Whether the last reading went to the end of the folder. False when the
+  // folder could not be opened, or the system failed part-way (a drive or
+  // share that dropped out): the list then lacks folders that do exist.
+  bool complete() const { return complete_; }
   // The length of the longest name the list holds; 0 when it holds none.
   size_t longest_name() const { return longest_name_; }
   // A number no other reading of any folder list has had, so that what was
@@ -75,6 +79,7 @@ class FolderList {
   Text folder_;
   FolderNames names_;
   int omitted_ = 0;
+  bool complete_ = false;
   size_t longest_name_ = 0;
   int max_folders_ = kMaxFolders;
   uint64_t reading_ = 0;

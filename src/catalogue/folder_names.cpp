@@ -76,6 +76,7 @@ void FolderList::point_at_unread(const Text& folder) {
   folder_ = folder;
   names_.clear();
   omitted_ = 0;
+  complete_ = false;
   longest_name_ = 0;
   reading_ = 0;
 }

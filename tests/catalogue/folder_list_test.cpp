@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/temp_folder.h"
+#include "text/file_faults.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -66,6 +67,32 @@ TEST(FolderList, KeepsTheFirstFoldersAndCountsTheRest) {
   dir.make_folder(u"f");
   folders.refresh();
   EXPECT_EQ(folders.omitted(), 3);
+}
+
+TEST(FolderList, KnowsWhetherItsReadingWentToTheEnd) {
+  test::TempFolder dir;
+  FolderList folders(2);
+  EXPECT_FALSE(folders.complete());  // never read
+  folders.point_at(dir / u"missing");
+  EXPECT_FALSE(folders.complete());
+  folders.point_at(dir.path());
+  EXPECT_TRUE(folders.complete());  // empty, but read to its end
+  for (TextView name : {u"a", u"b", u"c"}) dir.make_folder(name);
+  folders.refresh();
+  EXPECT_TRUE(folders.complete());  // the folders past the cap were read, and left out
+  EXPECT_EQ(folders.omitted(), 1);
+
+  // The system fails part-way, as when a drive or share drops out.
+  inject_unlistable_folder(dir.path());
+  folders.refresh();
+  inject_unlistable_folder(u"");
+  EXPECT_FALSE(folders.complete());
+  EXPECT_EQ(folders.count(), 1);
+
+  folders.refresh();
+  EXPECT_TRUE(folders.complete());
+  folders.point_at_unread(dir.path());
+  EXPECT_FALSE(folders.complete());
 }
 
 TEST(FolderNames, HoldEveryNameAcrossTheirBlocksAndSortThemInPlace) {
