@@ -107,6 +107,12 @@ std::optional<DateFields> date_column_fields(TextView folder_name, TextView meta
   return std::nullopt;
 }
 
+Text date_column_of(TextView folder_name, TextView metadata_text) {
+  Text column;
+  append_date_column(column, folder_name, metadata_text);
+  return column;
+}
+
 RecordingText build_recording_text(TextView folder_name, TextView metadata_text, int16_t title_width) {
   RecordingText recording;
   const Text title = title_text(folder_name, metadata_text);

@@ -30,6 +30,8 @@ struct DateFields {
   TextView year, month, day, hour, minute;
 };
 std::optional<DateFields> date_column_fields(TextView folder_name, TextView metadata_text);
+// The date column built from those fields ("YY/MM/DD HH:MM "), or kNoDate.
+Text date_column_of(TextView folder_name, TextView metadata_text);
 
 // Title column, date column, "0007 ", status code. An index outside 0 to
 // 9999 is written "----", so that the line names no folder.

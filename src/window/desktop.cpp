@@ -4,6 +4,7 @@
 
 #include "catalogue/recording_folder.h"
 #include "settings/registry.h"
+#include "settings/single_instance.h"
 #include "text/wide.h"
 #include "window/drop_source.h"
 
@@ -22,7 +23,8 @@ bool WindowsDesktop::another_copy_running() {
   // The startup sequence runs again after a failed deletion: the answer is
   // the first one, not whatever error a later call happens to leave.
   if (!instance_mutex_) {
-    instance_mutex_ = CreateMutexW(nullptr, FALSE, L"Local\\vostrel-single-instance");
+    const Text name(kSingleInstanceMutexName);  // outlives the call, so no free runs before GetLastError
+    instance_mutex_ = CreateMutexW(nullptr, FALSE, wide(name));
     another_copy_ = instance_mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
   }
   return another_copy_;
