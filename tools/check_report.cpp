@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/cache_list.h"
+#include "catalogue/folder_entries.h"
 #include "catalogue/folder_list.h"
 #include "catalogue/scan.h"
 #include "text/file_io.h"
+#include "tools/cache_prune.h"
 #include "tools/console.h"
 #include "tools/free_space.h"
 #include "tools/health_check.h"
@@ -27,11 +29,29 @@ struct CheckResult {
   std::vector<Finding> findings;
   std::vector<CacheFinding> cache_findings;
   std::string cache_bytes;
-  bool cache_read = false;
+  enum class Cache { read, missing, unreadable };
+  Cache cache = Cache::unreadable;
   std::array<int, kFindingKinds> counts{};
   unsigned long long video_bytes = 0;
   std::optional<unsigned long long> free_bytes;
 };
+
+// "Cannot open" covers a file that exists but is held by another program,
+// or is no file: only the file system's own "not found" means there is none.
+bool cache_file_missing(const FileBytes& read, const Text& path) {
+  if (read.status != ReadStatus::cannot_open || entry_kind(path)) return false;
+  return error_means_missing(last_entry_error());
+}
+
+Text unread_cache_reason(ReadStatus status) {
+  switch (status) {
+    case ReadStatus::too_large: return u"larger than 1 GiB, not checked";
+    case ReadStatus::read_failed: return u"a read failed part-way, not checked";
+    case ReadStatus::cannot_open:
+    case ReadStatus::ok: break;
+  }
+  return u"it cannot be opened (another program may hold it), not checked";
+}
 
 CheckResult run_check(const FolderList& folders, std::time_t now) {
   CheckResult result;
@@ -59,18 +79,19 @@ CheckResult run_check(const FolderList& folders, std::time_t now) {
                                    u": past the 10,000 folders the program lists, so it is left out"});
   }
 
-  FileBytes cache = read_file(Text(kCacheFileName), kLargestCheckedCache);
+  const Text cache_name(kCacheFileName);
+  FileBytes cache = read_file(cache_name, kLargestCheckedCache);
   if (cache.ok()) {
     std::unordered_set<TextView> all_names;
     for (int i = 0; i < folders.count(); ++i) all_names.insert(folders.name(i));
     result.cache_findings = check_cache_bytes(cache.bytes, folders.folder(), all_names);
     result.cache_bytes = std::move(cache.bytes);
-    result.cache_read = true;
-  } else if (cache.status != ReadStatus::cannot_open) {
+    result.cache = CheckResult::Cache::read;
+  } else if (cache_file_missing(cache, cache_name)) {
+    result.cache = CheckResult::Cache::missing;
+  } else {
     // A missing cache file is normal; one that cannot be read whole is not.
-    result.findings.push_back({FindingKind::bad_cache, Text(kCacheFileName),
-                               cache.status == ReadStatus::too_large ? u"larger than 1 GiB, not checked"
-                                                                     : u"a read failed part-way, not checked"});
+    result.findings.push_back({FindingKind::bad_cache, cache_name, unread_cache_reason(cache.status)});
   }
   for (const Finding& f : result.findings) ++result.counts[static_cast<size_t>(f.kind)];
   for (const CacheFinding& f : result.cache_findings) ++result.counts[static_cast<size_t>(f.finding.kind)];
@@ -139,28 +160,22 @@ std::string report_json(const CheckResult& r) {
   return report.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// Cuts the stale and bad lines out of the file's own bytes: loading and
-// saving the cache list would change line ends, undecodable bytes and order.
-int prune(const CheckResult& r, bool cp932) {
-  size_t prunable = 0;
-  for (const CacheFinding& f : r.cache_findings) prunable += f.prunable() ? 1 : 0;
+// What --prune-cache says and does after the check; false when it was
+// refused or failed.
+bool prune(const CheckResult& r, bool cp932) {
   const Text name(kCacheFileName);
-  if (prunable == 0) {
-    write_message(u"vostrel-list: " + name + u" has no stale or bad lines to remove", cp932);
-    return 0;
+  if (r.cache == CheckResult::Cache::missing) {
+    write_message(u"vostrel-list: there is no " + name + u", so there is nothing to remove", cp932);
+    return true;
   }
-  if (vostrel_is_running()) {
-    write_message(u"vostrel-list: vostrel is running and saves its own list over " + name +
-                      u" when it closes: close it first. Nothing was removed.",
+  if (r.cache == CheckResult::Cache::unreadable) {
+    write_message(u"vostrel-list: " + name + u" cannot be read, so its lines are not checked. Nothing was removed.",
                   cp932);
-    return 1;
+    return false;
   }
-  if (!replace_file(name, pruned_cache_bytes(r.cache_bytes, r.cache_findings))) {
-    write_message(u"vostrel-list: " + name + u" could not be written; it is left as it was", cp932);
-    return 1;
-  }
-  write_message(u"vostrel-list: removed " + ascii(std::to_string(prunable)) + u" lines from " + name, cp932);
-  return 0;
+  const PruneOutcome outcome = prune_cache_file(name, r.cache_bytes, r.cache_findings, vostrel_running());
+  for (const Text& message : outcome.messages) write_message(message, cp932);
+  return !outcome.refused_or_failed;
 }
 
 }  // namespace
@@ -171,6 +186,14 @@ int check_record_folder(const ListOptions& options, const Settings&, const Text&
   folders.point_at(recordfolder);
   if (folders.count() == 0) {
     write_message(nothing_to_process_message(recordfolder), options.cp932);
+    return 1;
+  }
+  // Against a part of the folders, cache lines of good folders would pass
+  // for stale ones, and pruning would cut them.
+  if (!folders.complete()) {
+    write_message(u"vostrel-list: " + recordfolder + u" could not be read to its end, so nothing was checked" +
+                      (options.prune_cache ? u" and nothing removed" : u""),
+                  options.cp932);
     return 1;
   }
   const std::time_t now = options.now ? *options.now : std::time(nullptr);
@@ -188,7 +211,7 @@ int check_record_folder(const ListOptions& options, const Settings&, const Text&
     written = lines.finish();
   }
   int status = written ? 0 : 1;
-  if (options.prune_cache && result.cache_read && prune(result, options.cp932) != 0) status = 1;
+  if (options.prune_cache && !prune(result, options.cp932)) status = 1;
   if (status == 0 && finding_count(result) > 0) status = 3;
   return status;
 }

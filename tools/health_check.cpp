@@ -97,15 +97,6 @@ std::optional<Text> delete_refusal(const Text& entry, const std::vector<FolderEn
   return std::nullopt;
 }
 
-Text date_column(TextView name, TextView metadata_text) {
-  const auto f = date_column_fields(name, metadata_text);
-  if (!f) return Text(kNoDate);
-  Text column;
-  column.append(f->year).append(u"/").append(f->month).append(u"/").append(f->day).append(u" ");
-  column.append(f->hour).append(u":").append(f->minute).append(u" ");
-  return column;
-}
-
 }  // namespace
 
 const char* kind_name(FindingKind kind) {
@@ -168,26 +159,34 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
     if (auto refusal = edit_refusal(file.bytes, metadata_text)) add(FindingKind::bad_metadata, std::move(*refusal));
   }
 
-  if (!video) {
-    add(FindingKind::no_video, u"no file " + video_name);
-  } else if (*video == 0) {
-    add(FindingKind::empty_video, video_name + u" has 0 bytes");
-  } else {
+  int32_t protect = 0;
+  std::optional<Text> start;
+  std::optional<std::time_t> started;
+  if (file.ok()) {
+    const ElementValue value = element_value(metadata_text, Element::protect);
+    if (value.lookup == Lookup::present) protect = protect_value(value.value);
+    // Only then the start: local time costs a look at the time zone each time.
+    if (protection_of(protect) == Protection::still_recording) start = start_text(name, metadata_text);
+    if (start) started = local_time(*start);
+  }
+  const bool stuck = started && now - *started > kStuckAfterSeconds;
+  // A recording still being written may have no video yet, or one whose
+  // listed size lags behind what is written.
+  const bool being_written = started && !stuck;
+
+  if (video && *video > 0) {
     health.video_bytes = *video;
+  } else if (!video && !being_written) {
+    add(FindingKind::no_video, u"no file " + video_name);
+  } else if (!being_written) {
+    add(FindingKind::empty_video, video_name + u" has 0 bytes");
   }
 
-  if (file.ok()) {
-    const ElementValue protect = element_value(metadata_text, Element::protect);
-    const int32_t value = protect.lookup == Lookup::present ? protect_value(protect.value) : 0;
-    // Only then the start: local time costs a look at the time zone each time.
-    const auto start = value > 65530 ? start_text(name, metadata_text) : std::nullopt;
-    const auto started = start ? local_time(*start) : std::nullopt;
-    if (started && now - *started > kStuckAfterSeconds) {
-      const long long days = static_cast<long long>((now - *started) / (24 * 60 * 60));
-      add(FindingKind::stuck_recording, u"still marked as recording (protect " + decimal(static_cast<unsigned>(value)) +
-                                            u") since " + *start + u", " + decimal(static_cast<unsigned long long>(days)) +
-                                            (days == 1 ? u" day ago" : u" days ago"));
-    }
+  if (stuck) {
+    const long long days = static_cast<long long>((now - *started) / (24 * 60 * 60));
+    add(FindingKind::stuck_recording, u"still marked as recording (protect " + decimal(static_cast<unsigned>(protect)) +
+                                          u") since " + *start + u", " + decimal(static_cast<unsigned long long>(days)) +
+                                          (days == 1 ? u" day ago" : u" days ago"));
   }
 
   std::optional<Text> refusal;
@@ -204,7 +203,7 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
 
   if (file.ok()) {
     const ElementValue title = element_value(metadata_text, Element::title);
-    if (title.lookup == Lookup::present) health.duplicate_key = title.value + u'\t' + date_column(name, metadata_text);
+    if (title.lookup == Lookup::present) health.duplicate_key = title.value + u'\t' + date_column_of(name, metadata_text);
   }
   return health;
 }
@@ -265,23 +264,10 @@ std::vector<CacheFinding> check_cache_bytes(std::string_view bytes, TextView rec
     } else {
       finding = Finding{FindingKind::other_folder, Text(path), where + u"a line of another record folder, kept"};
     }
-    if (finding) findings.push_back({std::move(*finding), begin, end});
+    if (finding) findings.push_back({std::move(*finding), number, begin, end});
     begin = end;
   }
   return findings;
-}
-
-std::string pruned_cache_bytes(std::string_view bytes, const std::vector<CacheFinding>& findings) {
-  std::string out;
-  out.reserve(bytes.size());
-  size_t kept_from = 0;
-  for (const CacheFinding& f : findings) {
-    if (!f.prunable()) continue;
-    out.append(bytes.substr(kept_from, f.begin - kept_from));
-    kept_from = f.end;
-  }
-  out.append(bytes.substr(kept_from));
-  return out;
 }
 
 }  // namespace vostrel::tools

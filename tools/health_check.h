@@ -39,7 +39,8 @@ struct Finding {
 };
 
 // A recording still in progress (protect above 65530) whose start is more
-// than this long ago was never finished.
+// than this long ago was never finished. One that started less long ago is
+// still being written: its video may be missing or listed as empty yet.
 inline constexpr std::time_t kStuckAfterSeconds = 24 * 60 * 60;
 
 // What one recording folder shows.
@@ -67,6 +68,7 @@ std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<std::o
 // (line end included) so that pruning cuts exactly them.
 struct CacheFinding {
   Finding finding;
+  size_t line = 0;  // from 1
   size_t begin = 0;
   size_t end = 0;
   bool prunable() const { return finding.kind == FindingKind::stale_cache || finding.kind == FindingKind::bad_cache; }
@@ -76,8 +78,5 @@ struct CacheFinding {
 // folder list's limit.
 std::vector<CacheFinding> check_cache_bytes(std::string_view bytes, TextView recordfolder,
                                             const std::unordered_set<TextView>& folder_names);
-
-// The file without the prunable lines; every other byte as it was.
-std::string pruned_cache_bytes(std::string_view bytes, const std::vector<CacheFinding>& findings);
 
 }  // namespace vostrel::tools

@@ -60,7 +60,11 @@ const char* const kListUsage =
     "  --prune-cache the check, then rewrite vostrel.tmp without its stale-cache and\n"
     "                bad-cache lines; every other byte stays as it was, lines of\n"
     "                other record folders included. Refused while vostrel or\n"
-    "                vostrela is running.\n"
+    "                vostrela is (or may be) running, and when vostrel.tmp cannot\n"
+    "                be read or has changed since the check. A stale line whose cut\n"
+    "                would join a lone CR before it to a LF after it is left in\n"
+    "                place and named. With --format json the findings are JSON;\n"
+    "                what was removed is told on standard error.\n"
     "  --now TIME    the check's present time, YYYY-MM-DDTHH:MM in local time\n"
     "  --help        print this text\n"
     "\n"
@@ -69,7 +73,8 @@ const char* const kListUsage =
     "were listed (also when folders past the 10,000th were left out, which is\n"
     "reported, and when --find matched none of them); 1 when there is nothing to\n"
     "list (no record folder, or no subfolders in it), the registry value cannot\n"
-    "be read, or vostrel.tmp cannot be written (or --prune-cache was refused);\n"
+    "be read, the check cannot read the record folder to its end, or vostrel.tmp\n"
+    "cannot be written (or --prune-cache was refused);\n"
     "2 after a bad option; 3 when the check found something. Where more than one\n"
     "applies, the first of 2, 1, 3, 0.\n";
 
@@ -111,7 +116,6 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
   const char* refusal = nullptr;
   if (options.find && options.find->empty()) refusal = "--find needs a text that is not empty";
   else if (options.find_in_body && !options.find) refusal = "--find-text needs --find TEXT";
-  else if (options.prune_cache && options.format != ListOptions::Format::lines) refusal = "--prune-cache takes no --format";
   else if ((options.check || options.prune_cache) && options.format == ListOptions::Format::csv) refusal = "--check prints text or --format json";
   else if ((options.check || options.prune_cache) && options.find) refusal = "--check and --prune-cache check every recording: no --find";
   else if ((options.check || options.prune_cache) && options.save_cache) refusal = "--check and --prune-cache write no --save-cache";

@@ -4,6 +4,6 @@
 
 namespace vostrel::tools {
 
-bool vostrel_is_running() { return false; }
+RunningAnswer vostrel_running() { return {Running::no}; }
 
 }  // namespace vostrel::tools

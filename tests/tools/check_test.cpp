@@ -5,37 +5,10 @@
 #include <optional>
 
 #include "text/codepage.h"
-#include "text/lines.h"
-#include "tools/tool_runs.h"
+#include "tools/check_folder.h"
 
 namespace vostrel::test {
 namespace {
-
-// A small record folder written by hand, one recording folder per case.
-class CheckFolder {
- public:
-  CheckFolder() {
-    EXPECT_TRUE(write_lines(runs.folder() / u"vostrel.ini", {u"Dir=" + runs.record_folder(), u"列長20"}));
-  }
-
-  static std::string metadata(TextView title, TextView protect = u"0") {
-    return encode_cp932(u"<title>" + Text(title) + u"</title>\r\n<supplement>字幕</supplement>\r\n<protect>" +
-                        Text(protect) + u"</protect>\r\n<filename>x.mpg</filename>\r\n");
-  }
-
-  // A recording with a metadata file (none when empty), a video of the given
-  // size (none when empty) and ChpBmp0000 with one picture.
-  Text add(TextView name, std::optional<std::string> metadata_bytes, std::optional<size_t> video = 4) const {
-    const Text folder = u"rec\\" + Text(name);
-    runs.folder().make_folder(folder + u"\\ChpBmp0000");
-    runs.folder().write(folder + u"\\ChpBmp0000\\0000.bmp", "BM");
-    if (metadata_bytes) runs.folder().write(folder + u"\\" + Text(name) + u"-0.gno", *metadata_bytes);
-    if (video) runs.folder().write(folder + u"\\" + Text(name) + u".mpg", std::string(*video, 'v'));
-    return runs.record_folder() + u"\\" + Text(name);
-  }
-
-  ToolRuns runs;
-};
 
 struct Expected {
   const char* kind;
@@ -143,6 +116,27 @@ TEST(VostrelListCheck, ALinkInsideOrAsTheFolderIsUndeletable) {
 }
 #endif
 
+TEST(VostrelListCheck, ARecordingInProgressHasNoVideoFindingsInItsFirstDay) {
+  CheckFolder f;
+  // --now is 2020-01-09T00:00: started an hour before, or 25 hours before.
+  f.add(u"20-01-07-23-00-00-0-old-empty", CheckFolder::metadata(u"A", u"65535"), 0);
+  f.add(u"20-01-07-23-00-00-1-old-none", CheckFolder::metadata(u"B", u"65535"), std::nullopt);
+  f.add(u"20-01-08-23-00-00-0-new-empty", CheckFolder::metadata(u"C", u"65535"), 0);
+  f.add(u"20-01-08-23-00-00-1-new-none", CheckFolder::metadata(u"D", u"65535"), std::nullopt);
+  f.add(u"20-01-08-23-00-00-2-finished", CheckFolder::metadata(u"E", u"0"), 0);
+  const ProgramRun run = f.runs.list({u"--check", u"--now", u"2020-01-09T00:00"});
+  EXPECT_EQ(run.exit_status, 3) << run.err;
+  Text summary;
+  std::vector<Text> kinds;
+  for (const Text& line : finding_lines(run, &summary)) {
+    kinds.push_back(line.substr(0, line.find(u'\t', line.find(u'\t') + 1)));
+  }
+  EXPECT_EQ(kinds, (std::vector<Text>{
+                       u"empty-video\t20-01-07-23-00-00-0-old-empty", u"stuck-recording\t20-01-07-23-00-00-0-old-empty",
+                       u"no-video\t20-01-07-23-00-00-1-old-none", u"stuck-recording\t20-01-07-23-00-00-1-old-none",
+                       u"empty-video\t20-01-08-23-00-00-2-finished"}));
+}
+
 TEST(VostrelListCheck, ExitStatusByPrecedence) {
   CheckFolder f;
   f.add(u"20-01-01-10-00-00-0-clean", CheckFolder::metadata(u"Fine"));
@@ -166,7 +160,8 @@ TEST(VostrelListCheck, ExitStatusByPrecedence) {
       {"clean, as JSON", {u"--check", u"--format", u"json"}, 0},
       {"--prune-cache with nothing to prune", {u"--prune-cache"}, 0},
       {"--format csv with --check", {u"--check", u"--format", u"csv"}, 2},
-      {"--prune-cache with --format", {u"--prune-cache", u"--format", u"json"}, 2},
+      {"--prune-cache with --format json", {u"--prune-cache", u"--format", u"json"}, 0},
+      {"--prune-cache with --format csv", {u"--prune-cache", u"--format", u"csv"}, 2},
       {"--save-cache with --check", {u"--check", u"--save-cache"}, 2},
       {"--save-cache with --format", {u"--format", u"json", u"--save-cache"}, 2},
       {"--cp932 with --format json", {u"--format", u"json", u"--cp932"}, 2},
