@@ -78,6 +78,19 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
 fi
 export LANG=ja_JP.UTF-8
 
+# Runs a command that outlives this script (Xvfb, the persistent wineserver
+# and what it starts) with no descriptor but its standard ones: one it kept
+# would hold whatever lock the caller had taken (flock LOCK COMMAND) for as
+# long as the server lives.
+detached() {
+  local fd
+  for fd in /proc/$BASHPID/fd/*; do
+    fd=${fd##*/}
+    [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-"
+  done
+  exec "$@" >/dev/null 2>&1 </dev/null
+}
+
 # Without a display, use the prefix's own Xvfb, started once and kept, so
 # that every program of a test run shares one display and one wineserver.
 start_private_display() {
@@ -91,7 +104,7 @@ start_private_display() {
   fi
   n=90
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  (Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 9>&- >/dev/null 2>&1 </dev/null &
+  (detached Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp &
    echo "$! $n" > "$state/xvfb")
   for _ in $(seq 1 50); do
     [ -e "/tmp/.X11-unix/X$n" ] && break
@@ -155,8 +168,8 @@ setup_prefix() {
     echo "${DISPLAY:-}" > "$display_file"
   fi
   if ! wineserver -k0 >/dev/null 2>&1; then
-    (wineserver -p 9>&- >/dev/null 2>&1 </dev/null &)
-    wine cmd /c exit 9>&- >/dev/null 2>&1 </dev/null || true
+    (detached wineserver -p &)
+    (detached "$wine_loader" cmd /c exit) || true
   fi
 ) 9>"$state/lock"
 

@@ -221,6 +221,127 @@ TEST(Unzipped, ShowsWholeLinesFillsTheStatusLineAndCloses) {
   if (running.process.hProcess) close_and_wait(running);
 }
 
+// The real program driven by keys alone, as a user without a mouse drives
+// it: after each command the keyboard focus (read from outside, as another
+// program sees it) is on a control that takes the next key. Among the
+// commands, Ctrl+A and Ctrl+Del with the metadata file of a protected
+// recording held open by another program (this test), with the recycle bin
+// off: that recording must stay.
+class Keys {
+ public:
+  explicit Keys(Running& running) : running_(running) { SetForegroundWindow(running.window); }
+
+  void press(WORD key, bool shift = false, bool ctrl = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD vk, bool up) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = vk;
+      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      inputs.push_back(input);
+    };
+    if (ctrl) add(VK_CONTROL, false);
+    if (shift) add(VK_SHIFT, false);
+    add(key, false);
+    add(key, true);
+    if (shift) add(VK_SHIFT, true);
+    if (ctrl) add(VK_CONTROL, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    settle();
+  }
+  // The window's thread has handled what came before.
+  void settle() {
+    Sleep(200);
+    SendMessageTimeoutW(running_.window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, nullptr);
+  }
+  HWND focus() const {
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(running_.process.dwThreadId, &info) ? info.hwndFocus : nullptr;
+  }
+  // The program's message box, once it is up.
+  HWND box() const {
+    for (int i = 0; i < 100; ++i) {
+      for (HWND w = FindWindowW(L"#32770", nullptr); w; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+        if (GetWindow(w, GW_OWNER) == running_.window) return w;
+      }
+      Sleep(100);
+    }
+    return nullptr;
+  }
+  static Text text_of_box(HWND box) {
+    wchar_t text[4096] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 4096);  // the box's message
+    return from_wide(text);
+  }
+
+ private:
+  Running& running_;
+};
+
+TEST(Keys, TheKeyboardWorksAfterEveryCommand) {
+  TempFolder work;
+  for (const Text& name : {Text(u"12-03-01-10-00-00-A"), Text(u"12-03-02-10-00-00-B"), Text(u"12-03-03-10-00-00-C")}) {
+    write_recording(work, name, u"T" + name.substr(name.size() - 1));
+  }
+  const Text held_name = u"12-03-04-10-00-00-P";
+  work.make_folder(u"rec\\" + held_name + u"\\ChpBmp0000");
+  const Text held_path =
+      work.write(u"rec\\" + held_name + u"\\" + held_name + u"-0.gno",
+                 "<title>TP</title>\r\n<supplement></supplement>\r\n<protect>1</protect>\r\n<filename>x.mpg</filename>\r\n");
+  work.write(u"vostrel.ini", encode_cp932(u"Dir=" + work.path() + u"\\rec\r\n列長20\r\nゴミ箱=0\r\n"));
+  Running running;
+  start_and_wait_for_list(g_programs[1], wide(work.path()), 4, running);
+  if (!running.window) return;
+  Keys keys(running);
+  keys.settle();
+  const HWND list = running.list;
+  const auto caret = [&] { return SendMessageW(list, LB_GETCARETINDEX, 0, 0); };
+  EXPECT_EQ(keys.focus(), list) << "after the start";
+
+  keys.press(VK_F5);
+  EXPECT_EQ(keys.focus(), list) << "after F5";
+  keys.press(VK_DOWN);
+  EXPECT_EQ(caret(), 1) << "Down after F5";
+
+  keys.press(VK_DELETE, true);
+  if (HWND box = keys.box()) {
+    keys.press(VK_ESCAPE);  // キャンセル
+    EXPECT_FALSE(IsWindow(box));
+  }
+  EXPECT_EQ(keys.focus(), list) << "after Shift+Del, Cancel";
+
+  keys.press(VK_F4);
+  EXPECT_EQ(keys.focus(), list) << "after F4";
+  keys.press(VK_UP);
+  EXPECT_EQ(caret(), 0) << "Up after F4";
+
+  keys.press('F', false, true);
+  EXPECT_NE(keys.focus(), list) << "Ctrl+F puts the focus in the find field";
+  keys.press(VK_ESCAPE);
+  EXPECT_EQ(keys.focus(), list) << "after Escape in the find bar";
+
+  keys.press('A', false, true);
+  EXPECT_EQ(SendMessageW(list, LB_GETSELCOUNT, 0, 0), 4) << "Ctrl+A";
+  const HANDLE held = CreateFileW(wide(held_path), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  keys.press(VK_DELETE, false, true);
+  HWND confirmation = keys.box();
+  ASSERT_TRUE(confirmation) << "no confirmation of Ctrl+Del";
+  EXPECT_NE(Keys::text_of_box(confirmation).find(u"選択した 3 件"), Text::npos) << to_utf8(Keys::text_of_box(confirmation));
+  keys.press('Y');  // はい
+  HWND summary = keys.box();
+  ASSERT_TRUE(summary) << "no summary";
+  const Text said = Keys::text_of_box(summary);
+  EXPECT_NE(said.find(held_name + u": メタデータを読めません"), Text::npos) << to_utf8(said);
+  keys.press(VK_RETURN);
+  CloseHandle(held);
+  EXPECT_EQ(keys.focus(), list) << "after Ctrl+Del and its summary";
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+  EXPECT_NE(work.read(u"rec\\" + held_name + u"\\" + held_name + u"-0.gno").find("<protect>1"), std::string::npos)
+      << "the protected recording is still there";
+  close_and_wait(running);
+}
+
 }  // namespace
 
 void set_program(int index, const std::wstring& path) { g_programs[index] = path; }
