@@ -1,7 +1,8 @@
 // Core operations of the scan: display width, truncation, building a
 // recording line from a metadata text, the cache lookup in a cache of 10,000
 // lines, found and not found, the drop of many lines of one folder, and
-// find over the lines of 10,000 recordings against a plain search.
+// find over the lines of 10,000 recordings against a plain search, and the
+// series keys of 10,000 titles.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "catalogue/folder_list.h"
 #include "catalogue/recording_find.h"
 #include "catalogue/recording_line.h"
+#include "catalogue/series_key.h"
 #include "text/find_fold.h"
 #include "text/lines.h"
 #include "tools/random_recordings.h"
@@ -190,6 +192,18 @@ void fold_10000_lines(benchmark::State& state) {
   }
 }
 BENCHMARK(fold_10000_lines)->Unit(benchmark::kMicrosecond);
+
+// The series keys of 10,000 generated titles, as the space report makes
+// them for a record folder: tags, episode markers and subtitles in the mix.
+void series_keys_of_10000_titles(benchmark::State& state) {
+  std::vector<Text> titles;
+  tools::RandomRecordings recordings(1);
+  for (int i = 0; i < kFolders; ++i) titles.push_back(recordings.next(false).metadata->title);
+  for (auto _ : state) {
+    for (const Text& title : titles) benchmark::DoNotOptimize(series_of_title(title));
+  }
+}
+BENCHMARK(series_keys_of_10000_titles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vostrel
