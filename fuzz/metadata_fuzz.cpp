@@ -1,12 +1,13 @@
-// A metadata file: read whole, its elements found, and rewritten with a new
-// title, supplement and protect value. The input's first three bytes give
-// the lengths of the three new values, taken from its end; the rest is the
-// file.
+// A metadata file: read whole, its elements found, the series of its title
+// and of the new title made, and rewritten with a new title, supplement and
+// protect value. The input's first three bytes give the lengths of the three
+// new values, taken from its end; the rest is the file.
 #include <algorithm>
 #include <cstdint>
 
 #include "catalogue/metadata.h"
 #include "catalogue/recording_line.h"
+#include "catalogue/series_key.h"
 #include "fuzz/fuzz_support.h"
 #include "text/codepage.h"
 #include "text/lines.h"
@@ -47,6 +48,15 @@ void check_value(TextView text, Element element) {
   FUZZ_CHECK(p + m.opening.size() + found.value.size() == q);
   FUZZ_CHECK(text.substr(p + m.opening.size(), found.value.size()) == found.value);
   if (element == Element::protect) protect_value(found.value);
+}
+
+// The series of a title only ever takes text away: folding never lengthens
+// it, and a title with a display text has a key.
+void check_series(TextView title) {
+  const SeriesTitle series = series_of_title(title);
+  FUZZ_CHECK(series.display.size() <= title.size());
+  FUZZ_CHECK(series.key.size() <= series.display.size());
+  FUZZ_CHECK(series.key.empty() == series.display.empty());
 }
 
 // Everything up to the end of the first opening marker and everything from
@@ -106,6 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(field.size() <= 2);
     }
   }
+  if (const ElementValue t = element_value(read.text, Element::title); t.lookup == Lookup::present) {
+    check_series(t.value);
+  }
+  check_series(title);
   build_recording_text(u"12-03-05-10-43-00-News", read.text, static_cast<int16_t>(data[0] % 64));
   check_rewrite(path, read.text, title, supplement, protect);
   return 0;
