@@ -17,8 +17,8 @@
 #include "catalogue/series_key.h"
 #include "text/find_fold.h"
 #include "text/lines.h"
-#include "tools/random_recordings.h"
-#include "tools/tool_paths.h"
+#include "tools/make-recordings/random_recordings.h"
+#include "tools/make-recordings/tool_paths.h"
 
 namespace vostrel {
 namespace {

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
+#include "catalogue/deletion_rule.h"
+#include "catalogue/folder_entries.h"
 #include "catalogue/metadata.h"
-#include "catalogue/recording_folder.h"
 #include "text/number_text.h"
 
 namespace vostrel {
@@ -25,12 +28,16 @@ Text left_out_count_label(LeftOut reason) {
 }  // namespace
 
 LeftOut deletion_left_out(const Text& folder, size_t record_folder_length) {
-  const Text metadata_file = metadata_path(folder, record_folder_length);
-  const DeletionSurvey survey = survey_for_deletion(folder, TextView(metadata_file).substr(folder.size() + 1));
-  if (survey.lists_name) {
-    const MetadataText metadata = read_metadata_text(metadata_file);
-    if (!metadata.ok) return LeftOut::metadata_unreadable;
-    const ElementValue protect = element_value(metadata.text, Element::protect);
+  const Text name = folder.substr(std::min(folder.size(), record_folder_length + 1));
+  const auto listing = list_recording_folder(folder, name + u"-0.gno", name + u".mpg", kMaxMetadataFileSize);
+  if (!listing) {
+    // A folder that is a link, or none that can be listed.
+    return deletion_refusal(folder).holds_more_than_a_recording() ? LeftOut::foreign_subfolder
+                                                                  : LeftOut::folder_unreadable;
+  }
+  if (listing->metadata_listed) {
+    if (!listing->metadata.ok()) return LeftOut::metadata_unreadable;
+    const ElementValue protect = element_value(metadata_text_of(listing->metadata.bytes), Element::protect);
     // A protect marker beyond reach hides the value: it might protect.
     if (protect.lookup == Lookup::failure) return LeftOut::metadata_unreadable;
     if (protect.lookup == Lookup::present) {
@@ -41,9 +48,9 @@ LeftOut deletion_left_out(const Text& folder, size_t record_folder_length) {
       }
     }
   }
-  if (survey.foreign.count > 0) return LeftOut::foreign_subfolder;
-  if (!survey.foreign.walked) return LeftOut::folder_unreadable;
-  return LeftOut::none;
+  const DeletionRefusal refusal = deletion_refusal(folder, *listing);
+  if (refusal.holds_more_than_a_recording()) return LeftOut::foreign_subfolder;
+  return refusal.refused() ? LeftOut::folder_unreadable : LeftOut::none;
 }
 
 void LeftOutCounts::add(LeftOut reason) {

@@ -122,6 +122,7 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
       listing.chapter_subfolders_and_links = subfolders_and_links(chapters.get());
     }
   }
+  listing.metadata_listed = has_metadata;
   if (has_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
   struct stat st {};
   if (has_video && ::fstatat(dir.get(), video.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {

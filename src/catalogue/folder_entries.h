@@ -33,6 +33,9 @@ std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& fo
 // listing does not hold are missing.
 struct RecordingFolderListing {
   FileBytes metadata;
+  // The listing names the metadata file: one that then cannot be read is
+  // held by another program or damaged, not missing.
+  bool metadata_listed = false;
   std::optional<unsigned long long> video_bytes;
   std::vector<FolderEntry> subfolders_and_links;
   // Empty when there is no such folder, or it cannot be read.

@@ -63,6 +63,9 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   const Text video(video_name);
   RecordingFolderListing listing;
   const bool read = for_each_entry(folder, [&](const WIN32_FIND_DATAW& data) {
+    if (same_entry_name(reinterpret_cast<const char16_t*>(data.cFileName), metadata_name)) {
+      listing.metadata_listed = true;
+    }
     if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
       listing.subfolders_and_links.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
     } else if (same_entry_name(reinterpret_cast<const char16_t*>(data.cFileName), video)) {
@@ -82,6 +85,8 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   const Text prefix = folder + u"\\";
   if (!listing.video_bytes) listing.video_bytes = file_size(prefix + video);
   listing.metadata = read_file(prefix + Text(metadata_name), metadata_size_limit);
+  // Read by a name the listing did not give (a short name): it is there.
+  if (listing.metadata.ok()) listing.metadata_listed = true;
   return listing;
 }
 

@@ -82,8 +82,10 @@ Text video_path(TextView entry, size_t record_folder_length) {
 MetadataText read_metadata_text(const Text& path) {
   const FileBytes file = read_file(path, kMaxMetadataFileSize);
   // A read that failed part-way still gives the lines read so far.
-  return {join_lines(decode_cp932(file.bytes)), file.ok()};
+  return {metadata_text_of(file.bytes), file.ok()};
 }
+
+Text metadata_text_of(std::string_view bytes) { return join_lines(decode_cp932(bytes)); }
 
 ElementValue element_value(TextView text, Element element) {
   const ElementSpan span = find_element(text, element);

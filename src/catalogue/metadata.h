@@ -49,6 +49,8 @@ inline constexpr size_t kMaxMetadataFileSize = 1 << 20;
 
 // On failure, the text read before it; nothing from a file that is too large.
 MetadataText read_metadata_text(const Text& path);
+// The metadata text of a file's bytes: decoded from code page 932 and its lines joined.
+Text metadata_text_of(std::string_view bytes);
 // Absent also when the closing marker begins before the opening marker ends:
 // such an element has no value between its markers.
 ElementValue element_value(TextView text, Element element);

@@ -18,14 +18,10 @@ struct FolderTree {
   Text first_link;
   bool walked = true;  // false when a folder could not be read: the tree is incomplete
   Text unread;         // the folder that could not be read
-  // Found in a listing but not entered, since the walk stopped first (the unread one among them).
-  std::vector<Text> not_entered;
-  bool root_lists_name = false;
 };
 
 // An explicit stack, so that a deep tree cannot exhaust the call stack.
-// `root_name`: an entry of the root folder whose presence is noted.
-FolderTree walk(const Text& root, TextView root_name = {}) {
+FolderTree walk(const Text& root) {
   FolderTree tree;
   std::vector<Text> pending{root};
   while (!pending.empty()) {
@@ -35,15 +31,10 @@ FolderTree walk(const Text& root, TextView root_name = {}) {
     if (!entries) {
       tree.walked = false;
       tree.unread = folder;
-      if (folder != root) tree.not_entered.push_back(folder);
-      for (Text& left : pending) tree.not_entered.push_back(std::move(left));
       return tree;
     }
     tree.folders.push_back(folder);
     for (const FolderEntry& e : *entries) {
-      if (tree.folders.size() == 1 && !root_name.empty() && same_entry_name(e.name, root_name)) {
-        tree.root_lists_name = true;
-      }
       Text path = child_path(folder, e.name);
       switch (e.kind) {
         case EntryKind::link:
@@ -58,26 +49,6 @@ FolderTree walk(const Text& root, TextView root_name = {}) {
 }
 
 }  // namespace
-
-ForeignSubfolders count_foreign_subfolders(const Text& folder) { return survey_for_deletion(folder, {}).foreign; }
-
-DeletionSurvey survey_for_deletion(const Text& folder, TextView name) {
-  const auto kind = entry_kind(folder);
-  if (kind == EntryKind::link) return {{1, true}, false};
-  if (kind != EntryKind::folder) return {};
-  const FolderTree tree = walk(folder, name);
-  // Every folder below the first was found as its parent's path, a
-  // backslash and its name; those a stopped walk did not enter count too.
-  const Text chapter_suffix = u"\\" + Text(kChapterPictureFolder);
-  const auto foreign = [&](const Text& path) {
-    return path.size() < chapter_suffix.size() ||
-           path.compare(path.size() - chapter_suffix.size(), chapter_suffix.size(), chapter_suffix) != 0;
-  };
-  int count = tree.links;
-  for (size_t i = 1; i < tree.folders.size(); ++i) count += foreign(tree.folders[i]) ? 1 : 0;
-  for (const Text& path : tree.not_entered) count += foreign(path) ? 1 : 0;
-  return {{count, tree.walked}, tree.root_lists_name};
-}
 
 bool delete_folder_for_good(const Text& folder) { return delete_folder_reporting(folder).gone; }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The safety checks and the permanent deletion of a recording folder. A
+// The permanent deletion of a recording folder, and whether it is gone. A
 // recording folder is the user's only copy of a broadcast: nothing here
-// follows a link, so neither the check nor the deletion ever reaches past the
-// folder the user chose, and a walk cannot loop.
+// follows a link, so the deletion never reaches past the folder the user
+// chose, and a walk cannot loop. What deletion refuses is deletion_rule.h's.
 #include <cstdint>
 
 #include "text/text.h"
@@ -11,26 +11,6 @@ namespace vostrel {
 
 // The one subfolder a recording folder is expected to hold: its chapter pictures.
 inline constexpr TextView kChapterPictureFolder = u"ChpBmp0000";
-
-struct ForeignSubfolders {
-  // Subfolders at any depth whose name is not exactly "ChpBmp0000" (the walk
-  // enters ChpBmp0000 too), and every link, which is counted and not
-  // entered. A folder that is itself a link counts once.
-  int count = 0;
-  // False when the folder, or a folder below it, could not be read.
-  bool walked = false;
-};
-
-ForeignSubfolders count_foreign_subfolders(const Text& folder);
-
-// The same walk, also telling whether the folder's own listing names an
-// entry `name`: a file that the listing names but that cannot be read is
-// held by another program or damaged, never missing.
-struct DeletionSurvey {
-  ForeignSubfolders foreign;
-  bool lists_name = false;
-};
-DeletionSurvey survey_for_deletion(const Text& folder, TextView name);
 
 // Deletes the folder and everything in it. Nothing is deleted unless all of
 // it can be: a link, a read-only file or a file held open anywhere below

@@ -2,6 +2,8 @@
 // bin or for good, after the safety checks and a confirmation; then its line,
 // history entry and cache line. A failure is told, and the list is rebuilt
 // from what is really on disk.
+#include "catalogue/deletion_rule.h"
+#include "catalogue/local_drive.h"
 #include "catalogue/recording_folder.h"
 #include "window/form1.h"
 #include "window/status_text.h"
@@ -37,9 +39,9 @@ void Form1::refuse_network_deletion() { desktop_.message_box(hwnd_, Text(kNetwor
 
 Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) {
   const Text& path = recording.folder;
-  const ForeignSubfolders foreign = count_foreign_subfolders(path);
-  if (!foreign.walked) return DeleteOutcome::failed;
-  if (foreign.count != 0) {
+  const DeletionRefusal refusal = deletion_refusal(path);
+  if (refusal.refused() && !refusal.holds_more_than_a_recording()) return DeleteOutcome::failed;  // not all of it could be seen
+  if (refusal.refused()) {
     // Such a folder holds more than a recording: it is only ever opened.
     const Text text = path + u"\r" + Text(kForeignSubfolders) + u"\r" + Text(kOpenFolder);
     if (desktop_.message_box(hwnd_, text, config_.name, kForeignBox) == IDOK && !desktop_.open_in_explorer(path)) {

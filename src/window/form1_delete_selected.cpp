@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "catalogue/batch_delete.h"
+#include "catalogue/local_drive.h"
 #include "catalogue/metadata.h"
 #include "catalogue/recording_folder.h"
 #include "catalogue/folder_entries.h"

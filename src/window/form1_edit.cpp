@@ -2,7 +2,9 @@
 // written back into the current recording's metadata file, then a rescan
 // that shows the new line.
 #include "catalogue/metadata.h"
+#include "catalogue/metadata_edit.h"
 #include "text/codepage.h"
+#include "text/file_io.h"
 #include "window/form1.h"
 
 namespace vostrel {
@@ -51,22 +53,23 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   if (refuse_unencodable(title, u"タイトル") || refuse_unencodable(supplement, u"補足")) return;
 
   const Text path = metadata_path(recording.folder, settings.recordfolder.size());
-  const MetadataText metadata = read_metadata_text(path);
-  if (!metadata.ok) {
+  const FileBytes file = read_file(path, kMaxMetadataFileSize);
+  if (!file.ok()) {
     desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
     return;
   }
-  const ReplacedText rewritten =
-      rewrite_metadata_text(metadata.text, title, supplement, check1.checked() ? u"1" : u"0");
-  if (rewritten.lookup == Lookup::absent) {
-    desktop_.message_box(hwnd_, Text(kElementMissing), config_.name, MB_OK);
-    return;
-  }
-  // A marker out of reach, or bytes of the file that did not decode: written
-  // back, the rest of the file would not stay as it was.
-  if (rewritten.lookup == Lookup::failure || first_unencodable_cp932(rewritten.text) != TextView::npos) {
-    desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
-    return;
+  const EditedMetadata rewritten = edit_metadata(file.bytes, title, supplement, check1.checked() ? u"1" : u"0");
+  switch (rewritten.refusal.kind) {
+    case EditRefusalKind::none: break;
+    case EditRefusalKind::element_absent:
+      desktop_.message_box(hwnd_, Text(kElementMissing), config_.name, MB_OK);
+      return;
+    // Bytes of the file that do not decode, or a marker out of reach:
+    // written back, the rest of the file would not stay as it was.
+    case EditRefusalKind::undecodable:
+    case EditRefusalKind::marker_beyond_reach:
+      desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
+      return;
   }
 
   // The new text goes to a temporary file that then replaces the old one:

@@ -1,4 +1,5 @@
 // Startup, the status timer, refresh and closing.
+#include "catalogue/local_drive.h"
 #include "settings/registry.h"
 #include "window/form1.h"
 #include "window/form1_ids.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "catalogue/local_drive.h"
+
 namespace vostrel {
 namespace {
 
@@ -10,8 +12,6 @@ Text ascii(const char* s) { return Text(s, s + std::char_traits<char>::length(s)
 Text plain_number(int64_t value) { return ascii(std::to_string(value).c_str()); }
 
 }  // namespace
-
-bool is_local_drive(TextView recordfolder) { return recordfolder.size() >= 2 && recordfolder[1] == u':'; }
 
 Text build_status_text(const StatusCounts& c) {
   Text text = plain_number(c.folders) + u" 個のオブジェクト(空きディスク領域 ";

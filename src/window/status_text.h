@@ -17,10 +17,6 @@ struct StatusCounts {
   int cache_lines = 0;
 };
 
-// Whether the record folder is on a local drive ("D:..."): only then are the
-// free space and the counts shown.
-bool is_local_drive(TextView recordfolder);
-
 Text build_status_text(const StatusCounts& counts);
 
 }  // namespace vostrel

@@ -54,52 +54,12 @@ class RecordingFolder : public ::testing::Test {
   test::TempFolder dir;
 };
 
-TEST_F(RecordingFolder, CountsEveryFolderButTheChapterPictures) {
-  const struct {
-    const char* name;
-    std::vector<const char16_t*> subfolders;  // below the recording folder
-    int count;
-  } cases[] = {
-      {"only ChpBmp0000", {}, 0},
-      {"a folder beside it", {u"Other"}, 1},
-      {"a folder inside it", {u"ChpBmp0000\\inner"}, 1},
-      {"the name differs in case", {u"Other\\chpbmp0000"}, 2},
-      {"a name that only ends like it", {u"xChpBmp0000"}, 1},
-      {"ChpBmp0000 deeper down does not count", {u"Other\\ChpBmp0000", u"ChpBmp0000\\ChpBmp0000"}, 1},
-      {"every level counts", {u"A\\B\\C"}, 3},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Text folder = make_recording();
-    for (const char16_t* sub : c.subfolders) dir.make_folder(u"rec\\12-03-05-10-43-00-News\\" + Text(sub));
-    const ForeignSubfolders found = count_foreign_subfolders(folder);
-    EXPECT_TRUE(found.walked);
-    EXPECT_EQ(found.count, c.count);
-    fs::remove_all(fs_path(folder));
-  }
-}
-
-TEST_F(RecordingFolder, AFolderThatCannotBeFoundIsNotWalked) {
-  EXPECT_FALSE(count_foreign_subfolders(dir / u"missing").walked);
-  EXPECT_FALSE(count_foreign_subfolders(dir.write(u"file", "x")).walked);
-}
-
-TEST_F(RecordingFolder, LinksCountAsForeignAndAreNeverEntered) {
+TEST_F(RecordingFolder, ADeletionNeverFollowsALink) {
   const Text folder = make_recording();
   const Text outside = make_outside();
   if (!make_link(folder + u"\\ChpBmp0000\\away", outside)) GTEST_SKIP() << "no links on this system";
   ASSERT_TRUE(make_link(folder + u"\\loop", folder));
-  const Text file_link = folder + u"\\file-link.mpg";
-  ASSERT_TRUE(make_link(file_link, dir / u"outside\\keep.txt", false));
-  // Followed, "away" alone would add deeper and deepest; "loop" would never end.
-  const ForeignSubfolders found = count_foreign_subfolders(folder);
-  EXPECT_TRUE(found.walked);
-  // Each link counts once, as a link: had the walk entered "away", the
-  // count would be higher. Wine 8 shows a link to a file as that file
-  // (whose deletion removes the link alone), so that one counts only where
-  // the system reports it as a link.
   EXPECT_EQ(entry_kind(folder + u"\\loop"), EntryKind::link);
-  EXPECT_EQ(found.count, entry_kind(file_link) == EntryKind::link ? 3 : 2);
 
   EXPECT_FALSE(delete_folder_for_good(folder));
   EXPECT_EQ(dir.read(u"rec\\12-03-05-10-43-00-News\\12-03-05-10-43-00-News.mpg"), "video");
@@ -112,7 +72,6 @@ TEST_F(RecordingFolder, ARecordingFolderThatIsALinkIsNeverDeleted) {
   dir.make_folder(u"rec");
   const Text link = dir / u"rec\\12-03-05-10-43-00-News";
   if (!make_link(link, outside)) GTEST_SKIP() << "no links on this system";
-  EXPECT_EQ(count_foreign_subfolders(link).count, 1);
   EXPECT_FALSE(delete_folder_for_good(link));
   EXPECT_TRUE(path_present(link));
   expect_outside_intact();

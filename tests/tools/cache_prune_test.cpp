@@ -1,6 +1,6 @@
 // Cutting the check's stale and bad lines out of the cache file's bytes, in
 // the lister's own process.
-#include "tools/cache_prune.h"
+#include "tools/lister/cache_prune.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST(PrunedCache, CutsNoLineWhoseCutWouldJoinALoneCrToALf) {
     for (size_t i = 0; i < c.lines.size(); ++i) {
       const size_t number = i + 1;
       const bool prunable = std::any_of(findings.begin(), findings.end(),
-                                        [&](const CacheFinding& f) { return f.line == number && f.prunable(); });
+                                        [&](const CacheFinding& f) { return f.finding.line == number && f.prunable(); });
       const bool left = std::count(c.left_in_place.begin(), c.left_in_place.end(), number) > 0;
       if (!prunable || left) expected += c.lines[i];
     }
@@ -97,7 +97,7 @@ TEST(PrunedCache, ReadsBackAsExactlyTheLinesNotCut) {
     for (const CacheFinding& f : findings) {
       if (!f.prunable()) continue;
       ++prunable;
-      cut[f.line] = std::count(pruned.left_in_place.begin(), pruned.left_in_place.end(), f.line) == 0;
+      cut[f.finding.line] = std::count(pruned.left_in_place.begin(), pruned.left_in_place.end(), f.finding.line) == 0;
     }
     ASSERT_EQ(pruned.removed + pruned.left_in_place.size(), prunable);
     std::vector<Text> kept;

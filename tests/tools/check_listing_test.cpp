@@ -8,7 +8,7 @@
 #include "text/codepage.h"
 #include "text/file_faults.h"
 #include "tools/check_folder.h"
-#include "tools/check_report.h"
+#include "tools/lister/check_report.h"
 
 namespace vostrel::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "text/codepage.h"
 #include "text/file_io.h"
-#include "tools/sparse_file.h"
-#include "tools/tool_paths.h"
+#include "tools/make-recordings/sparse_file.h"
+#include "tools/make-recordings/tool_paths.h"
 #include "tools/tool_runs.h"
 
 namespace vostrel::test {

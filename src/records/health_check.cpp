@@ -1,0 +1,137 @@
+#include "records/health_check.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "catalogue/folder_entries.h"
+#include "catalogue/folder_list.h"
+#include "catalogue/metadata.h"
+#include "catalogue/recording_line.h"
+#include "records/start_time.h"
+#include "text/file_io.h"
+
+namespace vostrel {
+
+FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now) {
+  FolderHealth health;
+  const auto finding = [&](FindingKind kind) -> Finding& {
+    health.findings.push_back({});
+    Finding& f = health.findings.back();
+    f.kind = kind;
+    f.folder = Text(name);
+    return f;
+  };
+  const Text metadata_name = Text(name) + u"-0.gno";
+  const Text video_name = Text(name) + u".mpg";
+
+  // One listing of the folder answers the metadata file, the video and the
+  // subfolders; a folder that is a link or cannot be listed is asked path by path.
+  std::optional<RecordingFolderListing> listing =
+      list_recording_folder(entry, metadata_name, video_name, kMaxMetadataFileSize);
+  FileBytes file;
+  std::optional<unsigned long long> video;
+  if (listing) {
+    file = std::move(listing->metadata);
+    video = listing->video_bytes;
+  } else {
+    file = read_file(entry + u"\\" + metadata_name, kMaxMetadataFileSize);
+    video = file_size(entry + u"\\" + video_name);
+  }
+
+  Text metadata_text;
+  if (!file.ok()) {
+    Finding& f = finding(FindingKind::no_metadata);
+    f.file = metadata_name;
+    f.read = file.status;
+  } else {
+    metadata_text = metadata_text_of(file.bytes);
+    const EditRefusal refusal = edit_refusal_of(file.bytes);
+    if (refusal.refused()) finding(FindingKind::bad_metadata).edit = refusal;
+  }
+
+  int32_t protect = 0;
+  std::optional<Text> start;
+  std::optional<std::time_t> started;
+  if (file.ok()) {
+    const ElementValue value = element_value(metadata_text, Element::protect);
+    if (value.lookup == Lookup::present) protect = protect_value(value.value);
+    // Only then the start: local time costs a look at the time zone each time.
+    if (protection_of(protect) == Protection::still_recording) start = start_text(name, metadata_text);
+    if (start) started = local_time(*start);
+  }
+  const bool stuck = started && now - *started > kStuckAfterSeconds;
+  // A recording still being written may have no video yet, or one whose
+  // listed size lags behind what is written.
+  const bool being_written = started && !stuck;
+
+  if (video && *video > 0) {
+    health.video_bytes = *video;
+  } else if (!being_written) {
+    finding(video ? FindingKind::empty_video : FindingKind::no_video).file = video_name;
+  }
+
+  if (stuck) {
+    Finding& f = finding(FindingKind::stuck_recording);
+    f.protect = protect;
+    f.start = *start;
+    f.days = static_cast<long long>((now - *started) / (24 * 60 * 60));
+  }
+
+  const DeletionRefusal refusal = listing ? deletion_refusal(entry, *listing) : deletion_refusal(entry);
+  if (refusal.refused()) finding(FindingKind::undeletable).deletion = refusal;
+
+  if (file.ok()) {
+    const ElementValue title = element_value(metadata_text, Element::title);
+    if (title.lookup == Lookup::present) health.duplicate_key = title.value + u'\t' + date_column_of(name, metadata_text);
+  }
+  return health;
+}
+
+std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<std::optional<Text>>& keys,
+                                                        const std::vector<TextView>& names) {
+  std::unordered_map<TextView, std::vector<int>> groups;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i]) groups[*keys[i]].push_back(static_cast<int>(i));
+  }
+  std::vector<std::pair<int, Finding>> findings;
+  for (const auto& [key, members] : groups) {
+    if (members.size() < 2) continue;
+    Finding f;
+    f.kind = FindingKind::duplicate;
+    f.folder = Text(names[static_cast<size_t>(members.front())]);
+    for (size_t m = 1; m < members.size(); ++m) f.same_as.emplace_back(names[static_cast<size_t>(members[m])]);
+    findings.push_back({members.front(), std::move(f)});
+  }
+  std::sort(findings.begin(), findings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return findings;
+}
+
+RecordFolderHealth check_record_folder_health(const FolderList& folders, std::time_t now) {
+  RecordFolderHealth result;
+  const int listed = std::min(folders.count(), FolderList::kMaxFolders);
+  std::vector<std::optional<Text>> keys(static_cast<size_t>(listed));
+  std::vector<TextView> names(static_cast<size_t>(listed));
+  std::vector<std::vector<Finding>> by_folder(static_cast<size_t>(listed));
+  for (int i = 0; i < listed; ++i) {
+    FolderHealth health = check_recording_folder(folders.entry(i), folders.name(i), now);
+    keys[static_cast<size_t>(i)] = std::move(health.duplicate_key);
+    names[static_cast<size_t>(i)] = folders.name(i);
+    by_folder[static_cast<size_t>(i)] = std::move(health.findings);
+    result.video_bytes += health.video_bytes;
+  }
+  for (auto& [index, f] : duplicate_findings(keys, names)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
+  for (auto& findings : by_folder) {
+    for (Finding& f : findings) result.findings.push_back(std::move(f));
+  }
+  for (int i = listed; i < folders.count(); ++i) {
+    Finding f;
+    f.kind = FindingKind::beyond_limit;
+    f.folder = Text(folders.name(i));
+    f.folder_index = i;
+    result.findings.push_back(std::move(f));
+  }
+  return result;
+}
+
+}  // namespace vostrel

@@ -1,0 +1,131 @@
+// make-recordings: generates a record folder of recordings laid out as
+// mAgicTV lays them out, for the demo and for benchmarks.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/make-recordings/demo_recordings.h"
+#include "tools/make-recordings/random_recordings.h"
+#include "tools/make-recordings/tool_paths.h"
+
+namespace fs = std::filesystem;
+using namespace vostrel::tools;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters] OUTDIR N\n"
+    "       make-recordings --demo [--settings DIR] OUTDIR [N]\n"
+    "\n"
+    "Creates the record folder OUTDIR (it must not exist or be empty) with N\n"
+    "recordings: one folder each, named by start time and channel, holding the\n"
+    "metadata file NAME-0.gno (code page 932), the video NAME.mpg and the chapter\n"
+    "picture folder ChpBmp0000. A video has the size of its recording (hundreds\n"
+    "of MB to several GB; now and then 0 bytes) but is written sparse, so that it\n"
+    "takes next to no disk space. The same seed gives the same recordings.\n"
+    "\n"
+    "  --seed S        seed of the made-up titles and times (default 1)\n"
+    "  --demo          make the fixed demo set instead, showing every case the\n"
+    "                  list meets (N is ignored)\n"
+    "  --settings DIR  also write DIR/vostrel.ini naming OUTDIR as the record\n"
+    "                  folder, with folders of related files below DIR\n"
+    "  --chapters      give each recording a chapter picture for every three\n"
+    "                  minutes of its length, as a recorder leaves them, instead\n"
+    "                  of one\n"
+    "  --help          print this text\n";
+
+struct Options {
+  uint64_t seed = 1;
+  bool demo = false;
+  bool chapters = false;
+  std::optional<fs::path> settings;
+  fs::path outdir;
+  long long count = 0;
+};
+
+bool parse_number(const char* text, unsigned long long limit, unsigned long long& value) {
+  if (*text < '0' || *text > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoull(text, &end, 10);
+  return *end == '\0' && errno == 0 && value <= limit;
+}
+
+// Returns an exit status when the program is done after parsing.
+std::optional<int> parse(int argc, char** argv, Options& options) {
+  std::vector<const char*> operands;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    unsigned long long number = 0;
+    if (std::strcmp(a, "--demo") == 0) {
+      options.demo = true;
+    } else if (std::strcmp(a, "--chapters") == 0) {
+      options.chapters = true;
+    } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc && parse_number(argv[i + 1], ~0ull, number)) {
+      options.seed = number;
+      ++i;
+    } else if (std::strcmp(a, "--settings") == 0 && i + 1 < argc) {
+      options.settings = path_argument(argv[++i]);
+    } else if (a[0] == '-' && a[1] != '\0') {
+      std::fprintf(stderr, "make-recordings: bad option %s\n\n%s", a, kUsage);
+      return 2;
+    } else {
+      operands.push_back(a);
+    }
+  }
+  unsigned long long count = 0;
+  const bool count_ok = operands.size() == 2 && parse_number(operands[1], 1000000, count);
+  if (!(count_ok || (options.demo && operands.size() == 1))) {
+    std::fprintf(stderr, "make-recordings: give OUTDIR and a count N of 0 to 1000000\n\n%s", kUsage);
+    return 2;
+  }
+  options.outdir = path_argument(operands[0]);
+  options.count = static_cast<long long>(count);
+  return std::nullopt;
+}
+
+int generate(const Options& options) {
+  std::error_code error;
+  if (fs::exists(options.outdir, error) && !fs::is_empty(options.outdir, error)) {
+    std::fprintf(stderr, "make-recordings: %s is not empty; give a new folder\n",
+                 display_path(options.outdir).c_str());
+    return 1;
+  }
+  fs::create_directories(options.outdir);
+  if (options.demo) {
+    for (const Recording& r : demo_recordings()) write_recording(options.outdir, r);
+  } else {
+    RandomRecordings recordings(options.seed);
+    for (long long i = 0; i < options.count; ++i) {
+      Recording r = recordings.next(i + 1 == options.count);
+      if (options.chapters && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
+      write_recording(options.outdir, r);
+    }
+  }
+  if (options.settings) write_demo_settings(*options.settings, options.outdir);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const auto status = parse(argc, argv, options)) return *status;
+  try {
+    return generate(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make-recordings: %s\n", e.what());
+    return 1;
+  }
+}
