@@ -1,0 +1,44 @@
+#pragma once
+// The recordings grouped by series: what each series holds and how much of
+// the disk it takes, and which recordings are the newest of their series.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "records/recording_record.h"
+#include "text/text.h"
+
+namespace vostrel {
+
+// The row of the recordings without a key (no metadata file, no title, or
+// a title of nothing but marks).
+inline constexpr TextView kUntitledSeries = u"(タイトルなし)";
+
+// The series key of a record: empty when it has none.
+Text series_key_of(const RecordingRecord& record);
+
+// Whether `a` is newer than `b`: the later start, a recording without a
+// start newer than every dated one, and of equal starts the higher folder index.
+bool newer_recording(const RecordingRecord& a, const RecordingRecord& b);
+
+struct SeriesRow {
+  Text title;  // the display title of its newest recording; kUntitledSeries for the row without a key
+  Text key;    // empty for that row
+  int count = 0;
+  uint64_t bytes = 0;  // of the videos whose size is known
+  std::optional<Text> oldest;  // starts, "YYYY-MM-DDTHH:MM"; empty when none has one
+  std::optional<Text> newest;
+  int protected_count = 0;
+  int recording_count = 0;  // still being recorded
+  std::vector<Text> folder_names;  // in folder order
+};
+
+// By bytes, largest first; ties by display title.
+std::vector<SeriesRow> series_rows(const std::vector<RecordingRecord>& records);
+
+// The folder indexes of the `keep` newest recordings of each series. Every
+// recording counts, protected and still recording ones included; those
+// without a key are each a series of their own.
+std::vector<int> newest_of_each_series(const std::vector<RecordingRecord>& records, int keep);
+
+}  // namespace vostrel
