@@ -52,9 +52,8 @@ bool before_in_plan(const RecordingRecord& a, const RecordingRecord& b) {
 }
 
 // The recording as it stands now, when it may be proposed.
-std::optional<PlannedRecording> candidate(const FolderList& folders, int index, int16_t title_width) {
-  const Text entry = folders.entry(index);
-  const Text name(folders.name(index));
+std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, const Text& name, int16_t title_width) {
+  const Text entry = recordfolder + u"\\" + name;
   const auto listing = list_recording_folder(entry, name + u"-0.gno", name + u".mpg", kMaxMetadataFileSize);
   if (!listing || !listing->metadata_listed || !listing->metadata.ok()) return std::nullopt;
   if (!listing->video_bytes || *listing->video_bytes == 0) return std::nullopt;
@@ -70,20 +69,29 @@ std::optional<PlannedRecording> candidate(const FolderList& folders, int index, 
 }  // namespace
 
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width) {
+  std::vector<RecordingRecord> records;
+  if (request.target_bytes > 0 && is_local_drive(folders.folder())) {
+    const int count = std::min(folders.count(), FolderList::kMaxFolders);
+    records.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) records.push_back(light_record(folders, i, request.keep_newest > 0));
+  }
+  return make_plan(folders.folder(), std::move(records), request, title_width);
+}
+
+Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, const PlanRequest& request,
+               int16_t title_width) {
   Plan plan;
   plan.short_bytes = request.target_bytes;
-  if (request.target_bytes == 0 || !is_local_drive(folders.folder())) return plan;
-  const int count = std::min(folders.count(), FolderList::kMaxFolders);
-  std::vector<RecordingRecord> records;
-  records.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) records.push_back(light_record(folders, i, request.keep_newest > 0));
-  std::vector<bool> kept(static_cast<size_t>(count), false);
+  if (request.target_bytes == 0 || !is_local_drive(recordfolder)) return plan;
+  int last_index = -1;
+  for (const RecordingRecord& r : records) last_index = std::max(last_index, r.index);
+  std::vector<bool> kept(static_cast<size_t>(last_index + 1), false);
   for (const int index : newest_of_each_series(records, request.keep_newest)) kept[static_cast<size_t>(index)] = true;
   std::sort(records.begin(), records.end(), before_in_plan);
   for (const RecordingRecord& r : records) {
     if (plan.bytes >= request.target_bytes) break;
     if (kept[static_cast<size_t>(r.index)]) continue;
-    if (auto planned = candidate(folders, r.index, title_width)) {
+    if (auto planned = candidate(recordfolder, r.index, r.name, title_width)) {
       plan.bytes += *planned->record.video_bytes;
       plan.proposed.push_back(std::move(*planned));
     }

@@ -37,5 +37,10 @@ struct Plan {
 // is not among the newest of its series. Folders are looked at in the plan's
 // order and no further than the target needs.
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width);
+// The same from records already read of the record folder's recordings: each
+// with its folder index, name and start, and its title when the newest of
+// each series are kept. The proposed ones are read again now.
+Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, const PlanRequest& request,
+               int16_t title_width);
 
 }  // namespace vostrel
