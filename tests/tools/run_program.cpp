@@ -39,6 +39,8 @@ std::filesystem::path file_system_path(const Text& path) { return native_path(pa
 
 Text tool_path(TextView name) { return own_folder() + u"\\" + from_utf8(VOSTREL_TOOLS_DIR) + u"\\" + Text(name); }
 
+Text beside_test_program(TextView relative) { return own_folder() + u"\\" + Text(relative); }
+
 ProgramRun run_program(const Text& program, const std::vector<Text>& arguments, const Text& working_folder,
                        const Text& capture_folder) {
   const std::string out_path = native_path(capture_folder) + "/stdout";

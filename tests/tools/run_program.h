@@ -20,6 +20,9 @@ std::filesystem::path file_system_path(const Text& path);
 // A tool built beside this test program: `name` without ".exe".
 Text tool_path(TextView name);
 
+// A path relative to the folder of this test program ("/" or "\\" between names).
+Text beside_test_program(TextView relative);
+
 // Runs the program in the working folder; its output goes through files in
 // the capture folder, so neither stream can block the other.
 ProgramRun run_program(const Text& program, const std::vector<Text>& arguments, const Text& working_folder,

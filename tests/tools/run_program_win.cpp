@@ -42,6 +42,14 @@ Text tool_path(TextView name) {
   return own_folder() + u"\\" + dir + u"\\" + Text(name) + u".exe";
 }
 
+Text beside_test_program(TextView relative) {
+  Text path = own_folder() + u"\\" + Text(relative);
+  for (char16_t& c : path) {
+    if (c == u'/') c = u'\\';
+  }
+  return path;
+}
+
 ProgramRun run_program(const Text& program, const std::vector<Text>& arguments, const Text& working_folder,
                        const Text& capture_folder) {
   const Text out_path = capture_folder + u"\\stdout";
