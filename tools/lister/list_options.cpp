@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "records/start_time.h"
+#include "tools/lister/size_option.h"
 
 namespace vostrel::tools {
 
@@ -11,6 +13,8 @@ const char* const kListUsage =
     "Usage: vostrel-list [--cp932] [--save-cache] [--find TEXT [--find-text]]\n"
     "       vostrel-list --format json|csv [--cp932] [--find TEXT [--find-text]]\n"
     "       vostrel-list --check|--prune-cache [--format json] [--cp932] [--now TIME]\n"
+    "       vostrel-list --space|--largest [N] [--format json|csv] [--cp932]\n"
+    "       vostrel-list --plan-free SIZE [--keep-newest N] [--format json|csv] [--cp932]\n"
     "       vostrel-list --help\n"
     "\n"
     "Lists the recordings of the record folder as vostrel shows them at startup,\n"
@@ -66,6 +70,53 @@ const char* const kListUsage =
     "                place and named. With --format json the findings are JSON;\n"
     "                what was removed is told on standard error.\n"
     "  --now TIME    the check's present time, YYYY-MM-DDTHH:MM in local time\n"
+    "  --space       what fills the record folder's drive, changing nothing:\n"
+    "                  total<TAB>BYTES<TAB>GB\n"
+    "                  free<TAB>BYTES<TAB>GB\n"
+    "                  recordings<TAB>COUNT<TAB>BYTES<TAB>GB\n"
+    "                  recycle-bin<TAB>BYTES<TAB>GB<TAB>ITEMS\n"
+    "                  other<TAB>BYTES<TAB>GB\n"
+    "                (a GB is 2^30 bytes). A line is left out where the system does\n"
+    "                not tell its figure: the recycle bin is known on Windows only,\n"
+    "                and not on a network drive. other is the used space that is\n"
+    "                neither the recordings nor the bin; where the recordings'\n"
+    "                videos are larger than the used space (sparse or compressed\n"
+    "                files) it is 0 and its line says so. Then one line per series,\n"
+    "                largest first: the episodes of a programme, grouped by their\n"
+    "                title without broadcast tags and episode numbers, and\n"
+    "                (タイトルなし) for the recordings without a title:\n"
+    "                  series<TAB>TITLE<TAB>COUNT<TAB>BYTES<TAB>GB<TAB>OLDEST<TAB>\n"
+    "                  NEWEST<TAB>PROTECTED<TAB>RECORDING\n"
+    "                (starts as YYYY-MM-DDTHH:MM; PROTECTED and RECORDING count the\n"
+    "                protected and the still recording episodes). With --format\n"
+    "                json: {\"drive\": {...}, \"recordings\": {...}, \"series\": [...]};\n"
+    "                --format csv prints the series alone.\n"
+    "  --largest [N] the N largest recordings (20 when no number follows), largest\n"
+    "                first, those of the same size by folder index:\n"
+    "                  recording<TAB>INDEX<TAB>FOLDER<TAB>TITLE<TAB>START<TAB>BYTES<TAB>\n"
+    "                  GB<TAB>STATUS\n"
+    "                A recording without a video is not among them. --format json\n"
+    "                and csv print their full records, as --format does.\n"
+    "  --plan-free SIZE\n"
+    "                which recordings could go to free SIZE: a number of bytes or\n"
+    "                one with M, G or T (powers of 1024: 800M, 50G, 1.5T). It only\n"
+    "                proposes; nothing is deleted. Oldest first (those without a\n"
+    "                start last), until their videos reach SIZE; never a recording\n"
+    "                that is protected or still recording (read now, not from the\n"
+    "                cache), has no readable metadata file or protect value, no\n"
+    "                video, or a folder that the delete would refuse:\n"
+    "                  plan<TAB>INDEX<TAB>FOLDER<TAB>TITLE<TAB>START<TAB>BYTES<TAB>GB<TAB>\n"
+    "                  SERIES\n"
+    "                then a summary line with the free space now and after, and\n"
+    "                with ゴミ箱=1 what the recycle bin holds (its space returns only\n"
+    "                when it is emptied). With --format json: {\"plan\": [records,\n"
+    "                each with its series], \"summary\": {...}}; --format csv prints\n"
+    "                the plan alone and the summary on standard error.\n"
+    "                  vostrel-list --plan-free 50G --keep-newest 2\n"
+    "  --keep-newest N\n"
+    "                with --plan-free: never propose the N newest recordings of\n"
+    "                each series (every recording of a title without a series is\n"
+    "                a series of its own)\n"
     "  --help        print this text\n"
     "\n"
     "Messages go to standard error, in the encoding of the output; on a terminal a\n"
@@ -73,16 +124,86 @@ const char* const kListUsage =
     "were listed (also when folders past the 10,000th were left out, which is\n"
     "reported, and when --find matched none of them); 1 when there is nothing to\n"
     "list (no record folder, or no subfolders in it), the registry value cannot\n"
-    "be read, the check cannot read the record folder to its end, or vostrel.tmp\n"
-    "cannot be written (or --prune-cache was refused);\n"
-    "2 after a bad option; 3 when the check found something. Where more than one\n"
-    "applies, the first of 2, 1, 3, 0.\n";
+    "be read, the check or a report cannot read the record folder to its end, or\n"
+    "vostrel.tmp cannot be written (or --prune-cache was refused);\n"
+    "2 after a bad option; 3 when the check found something; 4 when the plan of\n"
+    "--plan-free falls short of SIZE. Where more than one applies, the first of\n"
+    "2, 1, 3, 4, 0.\n";
+
+namespace {
+
+std::string quoted(const char* text) { return std::string("\"") + text + "\""; }
+
+// What makes no sense beside a report of what fills the disk; empty when nothing.
+std::string report_refusal(const ListOptions& options, int reports) {
+  if (reports > 1) return "--space, --largest and --plan-free are reports of their own: one at a time";
+  if (options.keep_newest && !options.plan_free) return "--keep-newest is for --plan-free";
+  if (!options.any_report()) return {};
+  const std::string report = options.space ? "--space" : options.largest ? "--largest" : "--plan-free";
+  if (options.check) return report + " and --check are reports of their own: one at a time";
+  if (options.prune_cache) return report + " changes nothing: no --prune-cache";
+  if (options.find || options.find_in_body) return report + " takes every recording of the record folder: no --find";
+  if (options.save_cache) return report + " reads every folder afresh and writes no cache: no --save-cache";
+  if (options.now) return "--now is for --check";
+  return {};
+}
+
+// The other options' combinations.
+const char* other_refusal(const ListOptions& options) {
+  const bool checking = options.check || options.prune_cache;
+  const bool records = options.format != ListOptions::Format::lines;
+  if (options.find && options.find->empty()) return "--find needs a text that is not empty";
+  if (options.find_in_body && !options.find) return "--find-text needs --find TEXT";
+  if (checking && options.format == ListOptions::Format::csv) return "--check prints text or --format json";
+  if (checking && options.find) return "--check and --prune-cache check every recording: no --find";
+  if (checking && options.save_cache) return "--check and --prune-cache write no --save-cache";
+  if (records && options.save_cache) return "--format reads every folder afresh and writes no cache: no --save-cache";
+  if (options.format == ListOptions::Format::json && options.cp932) {
+    return "JSON is UTF-8: no --cp932 with --format json";
+  }
+  if (options.now && !checking) return "--now is for --check";
+  return "";
+}
+
+}  // namespace
 
 std::optional<ListOptions> parse_list_options(int argc, const char* const* argv, int& exit_status) {
   ListOptions options;
-  for (int i = 1; i < argc; ++i) {
+  // A bad value is told as soon as it is met; the combinations after all are read.
+  std::string bad_value;
+  int reports = 0;
+  for (int i = 1; i < argc && bad_value.empty(); ++i) {
     const char* a = argv[i];
-    if (std::strcmp(a, "--cp932") == 0) {
+    if (std::strcmp(a, "--space") == 0) {
+      reports += options.space ? 0 : 1;
+      options.space = true;
+    } else if (std::strcmp(a, "--largest") == 0) {
+      reports += options.largest ? 0 : 1;
+      options.largest = kDefaultLargest;
+      if (i + 1 < argc && looks_like_number(argv[i + 1])) {
+        const auto count = parse_count(argv[++i]);
+        if (count && *count > 0) {
+          options.largest = *count;
+        } else {
+          bad_value = "--largest N needs N from 1 to 2147483647, not " + quoted(argv[i]);
+        }
+      }
+    } else if (std::strcmp(a, "--plan-free") == 0) {
+      reports += options.plan_free ? 0 : 1;
+      if (i + 1 < argc && (options.plan_free = parse_size(argv[i + 1]))) {
+        ++i;
+      } else {
+        bad_value = "--plan-free needs a size to free: bytes, or a number with M, G or T (800M, 50G, 1.5T)";
+        if (i + 1 < argc) bad_value += ", not " + quoted(argv[i + 1]);
+      }
+    } else if (std::strcmp(a, "--keep-newest") == 0) {
+      if (i + 1 < argc && (options.keep_newest = parse_count(argv[i + 1]))) {
+        ++i;
+      } else {
+        bad_value = "--keep-newest needs a count of 0 or more";
+        if (i + 1 < argc) bad_value += ", not " + quoted(argv[i + 1]);
+      }
+    } else if (std::strcmp(a, "--cp932") == 0) {
       options.cp932 = true;
     } else if (std::strcmp(a, "--save-cache") == 0) {
       options.save_cache = true;
@@ -113,17 +234,16 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
       return std::nullopt;
     }
   }
-  const char* refusal = nullptr;
-  if (options.find && options.find->empty()) refusal = "--find needs a text that is not empty";
-  else if (options.find_in_body && !options.find) refusal = "--find-text needs --find TEXT";
-  else if ((options.check || options.prune_cache) && options.format == ListOptions::Format::csv) refusal = "--check prints text or --format json";
-  else if ((options.check || options.prune_cache) && options.find) refusal = "--check and --prune-cache check every recording: no --find";
-  else if ((options.check || options.prune_cache) && options.save_cache) refusal = "--check and --prune-cache write no --save-cache";
-  else if (options.format != ListOptions::Format::lines && options.save_cache) refusal = "--format reads every folder afresh and writes no cache: no --save-cache";
-  else if (options.format == ListOptions::Format::json && options.cp932) refusal = "JSON is UTF-8: no --cp932 with --format json";
-  else if (options.now && !options.check && !options.prune_cache) refusal = "--now is for --check";
-  if (refusal) {
-    std::fprintf(stderr, "vostrel-list: %s\n\n%s", refusal, kListUsage);
+  if (!bad_value.empty()) {
+    std::fprintf(stderr, "vostrel-list: %s\n\n%s", bad_value.c_str(), kListUsage);
+    exit_status = 2;
+    return std::nullopt;
+  }
+  // The reports' refusals first: a command line without them meets the others as it always did.
+  std::string refusal = report_refusal(options, reports);
+  if (refusal.empty()) refusal = other_refusal(options);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "vostrel-list: %s\n\n%s", refusal.c_str(), kListUsage);
     exit_status = 2;
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of vostrel-list.
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -21,7 +22,16 @@ struct ListOptions {
   bool check = false;        // the record folder's health check
   bool prune_cache = false;  // the check, then its stale and bad cache lines cut out of vostrel.tmp
   std::optional<std::time_t> now;  // the check's "now", for tests; else the clock
+  // The reports of what fills the disk, at most one of them.
+  bool space = false;                  // the drive's figures and the series
+  std::optional<int> largest;          // the largest recordings, this many
+  std::optional<uint64_t> plan_free;   // the plan to make room: the bytes to free
+  std::optional<int> keep_newest;      // with plan_free: the newest of each series that stay
+  bool any_report() const { return space || largest || plan_free; }
 };
+
+// --largest without a number.
+inline constexpr int kDefaultLargest = 20;
 
 extern const char* const kListUsage;
 

@@ -12,7 +12,10 @@
 #include "text/find_fold.h"
 #include "tools/lister/check_report.h"
 #include "tools/lister/console_scan_view.h"
+#include "tools/lister/largest_report.h"
 #include "tools/lister/list_records.h"
+#include "tools/lister/plan_report.h"
+#include "tools/lister/space_report.h"
 
 namespace vostrel::tools {
 namespace {
@@ -55,6 +58,9 @@ int list_recordings(const ListOptions& options) {
   const std::optional<Text> found = record_folder_to_list(settings, options.cp932);
   if (!found) return 1;
   if (options.check || options.prune_cache) return check_record_folder(options, settings, *found);
+  if (options.space) return print_space_report(options, settings, *found);
+  if (options.largest) return print_largest_report(options, settings, *found);
+  if (options.plan_free) return print_plan_report(options, settings, *found);
   if (options.format != ListOptions::Format::lines) return print_records(options, settings, *found);
   const Text& recordfolder = *found;
   FolderList folders;

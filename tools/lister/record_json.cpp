@@ -14,7 +14,7 @@ Json optional_text(const std::optional<Text>& text) { return text ? Json(to_utf8
 
 }  // namespace
 
-std::string record_json(const RecordingRecord& r) {
+std::string record_json(const RecordingRecord& r, std::optional<TextView> series) {
   Json o;
   o["index"] = r.index;
   o["folder"] = to_utf8(r.folder);
@@ -27,6 +27,7 @@ std::string record_json(const RecordingRecord& r) {
   o["line"] = to_utf8(r.line);
   o["video_bytes"] = r.video_bytes ? Json(*r.video_bytes) : Json(nullptr);
   o["file_name"] = optional_text(r.file_name);
+  if (series) o["series"] = to_utf8(*series);
   // Whatever bytes a name holds, the output stays valid JSON.
   return o.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -1,0 +1,137 @@
+#include "tools/lister/plan_report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "catalogue/folder_list.h"
+#include "catalogue/local_drive.h"
+#include "records/plan.h"
+#include "tools/lister/console.h"
+#include "tools/lister/drive_figures.h"
+#include "tools/lister/list_output.h"
+#include "tools/lister/record_csv.h"
+#include "tools/lister/record_json.h"
+#include "tools/lister/report_fields.h"
+#include "tools/lister/report_folder.h"
+
+namespace vostrel::tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What the summary says, beside the plan itself.
+struct Outlook {
+  uint64_t target = 0;
+  bool local = true;  // a network path: nothing is ever proposed there
+  DriveSpace drive;
+  bool recycle_bin = false;  // ゴミ箱=1: deleted recordings go to the recycle bin
+  std::optional<uint64_t> free_after(const Plan& plan) const {
+    if (!drive.free_bytes) return std::nullopt;
+    return *drive.free_bytes + std::min(plan.bytes, UINT64_MAX - *drive.free_bytes);
+  }
+};
+
+Text plan_line(const PlannedRecording& p) {
+  const RecordingRecord& r = p.record;
+  return u"plan\t" + decimal(static_cast<uint64_t>(r.index)) + u"\t" + tab_field(r.name) + u"\t" +
+         tab_field(r.title.value_or(Text())) + u"\t" + start_field(r.start) + u"\t" + decimal(*r.video_bytes) + u"\t" +
+         gb_text(*r.video_bytes) + u"\t" + tab_field(p.series);
+}
+
+Text summary_text(const Plan& plan, const Outlook& o) {
+  Text text = u"To free " + gb_text(o.target) + u": ";
+  const size_t count = plan.proposed.size();
+  if (!o.local) {
+    text += u"nothing is proposed on a network path, where nothing is deleted";
+  } else if (count == 0) {
+    text += plan.reaches_target() ? u"nothing needs to go" : u"no recording may go";
+  } else {
+    text += decimal(count) + (count == 1 ? u" recording, " : u" recordings, ") + gb_text(plan.bytes);
+    if (!plan.reaches_target()) text += u", all that may go";
+  }
+  text += plan.reaches_target() ? u"." : u", " + gb_text(plan.short_bytes) + u" short.";
+  if (const auto after = o.free_after(plan)) {
+    text += u" Free space now " + gb_text(*o.drive.free_bytes);
+    text += count == 0 ? u"." : u"; " + gb_text(*after) + u" once they are gone.";
+  } else {
+    text += u" The free space of the drive is not known.";
+  }
+  if (o.recycle_bin) {
+    text += u" With ゴミ箱=1 they go to the recycle bin, whose space returns only when it is emptied";
+    text += o.drive.recycle_bin_bytes ? u"; it holds " + gb_text(*o.drive.recycle_bin_bytes) + u" already." : u".";
+  }
+  return text;
+}
+
+Json optional_number(const std::optional<uint64_t>& n) { return n ? Json(*n) : Json(nullptr); }
+
+std::string summary_json(const Plan& plan, const Outlook& o) {
+  Json s;
+  s["target_bytes"] = o.target;
+  s["count"] = plan.proposed.size();
+  s["bytes"] = plan.bytes;
+  s["short_bytes"] = plan.short_bytes;
+  s["free_bytes"] = optional_number(o.drive.free_bytes);
+  s["free_after_bytes"] = optional_number(o.free_after(plan));
+  s["recycle_bin"] = o.recycle_bin;
+  s["recycle_bin_bytes"] = optional_number(o.drive.recycle_bin_bytes);
+  return s.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A record's CSV row with the series as its last field.
+Text plan_csv_row(const PlannedRecording& p) {
+  Text row = csv_row(p.record);
+  row.resize(row.size() - 2);  // its CR LF
+  row += u',';
+  append_csv_field(row, p.series);
+  row += u"\r\n";
+  return row;
+}
+
+bool write_plan(const Plan& plan, const Outlook& outlook, const ListOptions& options) {
+  if (options.format == ListOptions::Format::lines) {
+    LineOutput lines(options.cp932, write_stdout);
+    for (const PlannedRecording& p : plan.proposed) lines.add(plan_line(p));
+    lines.add(u"summary\t" + summary_text(plan, outlook));
+    return lines.finish();
+  }
+  BlockOutput out(write_stdout);
+  if (options.format == ListOptions::Format::json) {
+    out.add("{\"plan\": [");
+    for (size_t i = 0; i < plan.proposed.size(); ++i) {
+      const PlannedRecording& p = plan.proposed[i];
+      out.add((i == 0 ? "\n" : ",\n") + record_json(p.record, p.series));
+    }
+    out.add((plan.proposed.empty() ? "],\n\"summary\": " : "\n],\n\"summary\": ") + summary_json(plan, outlook) +
+            "}\n");
+    return out.finish();
+  }
+  // CSV is the plan's table alone; the summary goes with the messages.
+  Text header = csv_header();
+  header.insert(header.size() - 2, u",series");
+  out.add(csv_bytes(header, options.cp932, true));
+  for (const PlannedRecording& p : plan.proposed) out.add(csv_bytes(plan_csv_row(p), options.cp932, false));
+  const bool written = out.finish();
+  write_message(summary_text(plan, outlook), options.cp932);
+  return written;
+}
+
+}  // namespace
+
+int print_plan_report(const ListOptions& options, const Settings& settings, const Text& recordfolder) {
+  FolderList folders;
+  if (!read_report_folder(folders, recordfolder, options.cp932)) return 1;
+  const Plan plan = make_plan(folders, {*options.plan_free, options.keep_newest.value_or(0)}, settings.title_width);
+  Outlook outlook;
+  outlook.target = *options.plan_free;
+  outlook.local = is_local_drive(recordfolder);
+  outlook.drive = report_drive_space(recordfolder, options.cp932);
+  outlook.recycle_bin = settings.use_recycle_bin != 0;  // as the deletion reads it
+  const bool written = write_plan(plan, outlook, options);
+  tell_folders_left_out(folders, options.cp932);
+  if (!written) return 1;
+  return plan.reaches_target() ? 0 : 4;
+}
+
+}  // namespace vostrel::tools

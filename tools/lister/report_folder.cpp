@@ -1,0 +1,25 @@
+#include "tools/lister/report_folder.h"
+
+#include "catalogue/scan.h"
+#include "tools/lister/console.h"
+
+namespace vostrel::tools {
+
+bool read_report_folder(FolderList& folders, const Text& recordfolder, bool cp932) {
+  folders.point_at(recordfolder);
+  if (folders.count() == 0) {
+    write_message(nothing_to_process_message(recordfolder), cp932);
+    return false;
+  }
+  if (!folders.complete()) {
+    write_message(u"vostrel-list: " + recordfolder + u" could not be read to its end, so there is no report", cp932);
+    return false;
+  }
+  return true;
+}
+
+void tell_folders_left_out(const FolderList& folders, bool cp932) {
+  if (folders.omitted() > 0) write_message(folders_left_out_message(folders.count(), folders.omitted()), cp932);
+}
+
+}  // namespace vostrel::tools

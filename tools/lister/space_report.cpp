@@ -1,0 +1,161 @@
+#include "tools/lister/space_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "catalogue/folder_list.h"
+#include "records/recording_record.h"
+#include "records/series.h"
+#include "records/space.h"
+#include "text/number_text.h"
+#include "tools/lister/console.h"
+#include "tools/lister/drive_figures.h"
+#include "tools/lister/list_output.h"
+#include "tools/lister/record_csv.h"
+#include "tools/lister/report_fields.h"
+#include "tools/lister/report_folder.h"
+
+namespace vostrel::tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json optional_number(const std::optional<uint64_t>& n) { return n ? Json(*n) : Json(nullptr); }
+Json optional_text(const std::optional<Text>& text) { return text ? Json(to_utf8(*text)) : Json(nullptr); }
+
+// What the series rows are made of: neither the texts of the record that
+// no row shows nor its name, which the rows list but this report does not.
+RecordingRecord series_part(RecordingRecord r) {
+  RecordingRecord part;
+  part.index = r.index;
+  part.title = std::move(r.title);
+  part.protect = r.protect;
+  part.status = r.status;
+  part.start = std::move(r.start);
+  part.video_bytes = r.video_bytes;
+  return part;
+}
+
+Text figure_line(const char16_t* kind, uint64_t bytes) {
+  return Text(kind) + u"\t" + decimal(bytes) + u"\t" + gb_text(bytes);
+}
+
+std::vector<Text> drive_lines(const SpaceFigures& f) {
+  std::vector<Text> lines;
+  const DriveSpace& d = f.drive;
+  if (d.total_bytes) lines.push_back(figure_line(u"total", *d.total_bytes));
+  if (d.free_bytes) lines.push_back(figure_line(u"free", *d.free_bytes));
+  lines.push_back(u"recordings\t" + decimal(static_cast<uint64_t>(f.recordings)) + u"\t" + decimal(f.recording_bytes) +
+                  u"\t" + gb_text(f.recording_bytes));
+  if (d.recycle_bin_bytes) {
+    lines.push_back(figure_line(u"recycle-bin", *d.recycle_bin_bytes) + u"\t" +
+                    (d.recycle_bin_items ? decimal(*d.recycle_bin_items) : Text()));
+  }
+  if (f.other_bytes) {
+    Text other = figure_line(u"other", *f.other_bytes);
+    if (f.recordings_exceed_used) {
+      other += u"\tthe recordings' videos are larger than the used space (sparse or compressed files)";
+    }
+    lines.push_back(std::move(other));
+  }
+  return lines;
+}
+
+Text series_line(const SeriesRow& s) {
+  return u"series\t" + tab_field(s.title) + u"\t" + decimal(static_cast<uint64_t>(s.count)) + u"\t" + decimal(s.bytes) +
+         u"\t" + gb_text(s.bytes) + u"\t" + start_field(s.oldest) + u"\t" + start_field(s.newest) + u"\t" +
+         decimal(static_cast<uint64_t>(s.protected_count)) + u"\t" + decimal(static_cast<uint64_t>(s.recording_count));
+}
+
+Json series_json(const SeriesRow& s) {
+  Json o;
+  o["title"] = to_utf8(s.title);
+  o["count"] = s.count;
+  o["bytes"] = s.bytes;
+  o["oldest"] = optional_text(s.oldest);
+  o["newest"] = optional_text(s.newest);
+  o["protected"] = s.protected_count;
+  o["recording"] = s.recording_count;
+  return o;
+}
+
+std::string dump(const Json& o) { return o.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// {"drive": {...}, "recordings": {...}, "series": [...]}, a series a line.
+bool write_json(const SpaceFigures& f, const std::vector<SeriesRow>& rows) {
+  Json drive;
+  drive["total_bytes"] = optional_number(f.drive.total_bytes);
+  drive["free_bytes"] = optional_number(f.drive.free_bytes);
+  drive["recycle_bin_bytes"] = optional_number(f.drive.recycle_bin_bytes);
+  drive["recycle_bin_items"] = optional_number(f.drive.recycle_bin_items);
+  drive["other_bytes"] = optional_number(f.other_bytes);
+  drive["recordings_exceed_used"] = f.recordings_exceed_used;
+  Json recordings;
+  recordings["count"] = f.recordings;
+  recordings["bytes"] = f.recording_bytes;
+  BlockOutput out(write_stdout);
+  out.add("{\"drive\": " + dump(drive) + ",\n\"recordings\": " + dump(recordings) + ",\n\"series\": [");
+  for (size_t i = 0; i < rows.size(); ++i) out.add((i == 0 ? "\n" : ",\n") + dump(series_json(rows[i])));
+  out.add(rows.empty() ? "]}\n" : "\n]}\n");
+  return out.finish();
+}
+
+Text series_csv_row(const SeriesRow& s) {
+  Text row;
+  append_csv_field(row, s.title);
+  row +=
+      u"," + decimal(static_cast<uint64_t>(s.count)) + u"," + decimal(s.bytes) + u"," + gigabytes_text(s.bytes) + u",";
+  if (s.oldest) append_csv_field(row, *s.oldest);
+  row += u",";
+  if (s.newest) append_csv_field(row, *s.newest);
+  row += u"," + decimal(static_cast<uint64_t>(s.protected_count)) + u"," +
+         decimal(static_cast<uint64_t>(s.recording_count)) + u"\r\n";
+  return row;
+}
+
+bool write_csv(const std::vector<SeriesRow>& rows, bool cp932) {
+  BlockOutput out(write_stdout);
+  out.add(csv_bytes(u"title,count,bytes,gb,oldest,newest,protected,recording\r\n", cp932, true));
+  for (const SeriesRow& s : rows) out.add(csv_bytes(series_csv_row(s), cp932, false));
+  return out.finish();
+}
+
+bool write_lines(const SpaceFigures& f, const std::vector<SeriesRow>& rows, bool cp932) {
+  LineOutput lines(cp932, write_stdout);
+  for (const Text& line : drive_lines(f)) lines.add(line);
+  for (const SeriesRow& s : rows) lines.add(series_line(s));
+  return lines.finish();
+}
+
+}  // namespace
+
+int print_space_report(const ListOptions& options, const Settings& settings, const Text& recordfolder) {
+  FolderList folders;
+  if (!read_report_folder(folders, recordfolder, options.cp932)) return 1;
+  std::vector<RecordingRecord> records;
+  records.reserve(static_cast<size_t>(folders.count()));
+  uint64_t bytes = 0;
+  for (int i = 0; i < folders.count(); ++i) {
+    RecordingRecord r = read_recording_record(folders, i, settings.title_width);
+    bytes += r.video_bytes.value_or(0);
+    records.push_back(series_part(std::move(r)));
+  }
+  const std::vector<SeriesRow> rows = series_rows(records);
+  records = {};
+  const SpaceFigures figures = space_figures(folders.count(), bytes, report_drive_space(recordfolder, options.cp932));
+  bool written = false;
+  switch (options.format) {
+    case ListOptions::Format::json:
+      written = write_json(figures, rows);
+      break;
+    case ListOptions::Format::csv:
+      written = write_csv(rows, options.cp932);
+      break;
+    case ListOptions::Format::lines:
+      written = write_lines(figures, rows, options.cp932);
+      break;
+  }
+  tell_folders_left_out(folders, options.cp932);
+  return written ? 0 : 1;
+}
+
+}  // namespace vostrel::tools
