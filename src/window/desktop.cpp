@@ -41,6 +41,38 @@ std::optional<uint64_t> WindowsDesktop::free_space(const Text& drive) {
   return available.QuadPart;
 }
 
+namespace {
+
+// SHQueryRecycleBinW is asked for by name: one import fewer to check against
+// the oldest Windows, and a shell32 without it only leaves the bin unknown.
+using QueryRecycleBin = HRESULT(WINAPI*)(LPCWSTR, SHQUERYRBINFO*);
+
+}  // namespace
+
+DriveSpace WindowsDesktop::drive_space(const Text& folder) {
+  DriveSpace space;
+  wchar_t root[MAX_PATH];
+  if (!GetVolumePathNameW(wide(folder), root, MAX_PATH)) return space;
+  const UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  ULARGE_INTEGER available{}, total{}, free{};
+  if (GetDiskFreeSpaceExW(root, &available, &total, &free)) {
+    space.total_bytes = total.QuadPart;
+    space.free_bytes = available.QuadPart;
+  }
+  if (const HMODULE shell = GetModuleHandleW(L"shell32.dll")) {
+    const auto query = reinterpret_cast<QueryRecycleBin>(
+        reinterpret_cast<void*>(GetProcAddress(shell, "SHQueryRecycleBinW")));
+    SHQUERYRBINFO bin{};
+    bin.cbSize = sizeof bin;
+    if (query && SUCCEEDED(query(root, &bin))) {
+      space.recycle_bin_bytes = static_cast<uint64_t>(bin.i64Size);
+      space.recycle_bin_items = static_cast<uint64_t>(bin.i64NumItems);
+    }
+  }
+  SetErrorMode(old_mode);
+  return space;
+}
+
 RegistryFolder WindowsDesktop::registry_record_folder() {
   return read_registry_record_folder();
 }

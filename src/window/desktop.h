@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "catalogue/recording_folder.h"
+#include "records/space.h"
 #include "settings/registry.h"
 #include "text/text.h"
 
@@ -33,6 +34,10 @@ class Desktop {
   virtual bool another_copy_running() = 0;
   // Free bytes of a drive given as "D:"; empty when it cannot be read.
   virtual std::optional<uint64_t> free_space(const Text& drive) = 0;
+  // The drive that holds a folder: its total and free bytes, and what its
+  // recycle bin holds. Asking the bin can block (a network drive), so this
+  // is asked off the window's thread; it must not touch any window.
+  virtual DriveSpace drive_space(const Text& folder) = 0;
   virtual RegistryFolder registry_record_folder() = 0;
   // Starts Explorer on a folder in a normal window with the focus, the path
   // quoted so that commas and blanks in it stay part of it. False when
@@ -62,6 +67,7 @@ class WindowsDesktop : public Desktop {
   int message_box(HWND owner, const Text& text, const Text& title, UINT flags) override;
   bool another_copy_running() override;
   std::optional<uint64_t> free_space(const Text& drive) override;
+  DriveSpace drive_space(const Text& folder) override;
   RegistryFolder registry_record_folder() override;
   bool open_in_explorer(const Text& folder) override;
   ShellFileResult recycle_folder(HWND owner, const Text& folder) override;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "window/frame.h"
 #include "window/list_box.h"
 #include "window/program_config.h"
+#include "window/record_folder_window.h"
 #include "window/simple_controls.h"
 #include "window/status_bar.h"
 #include "window/twips.h"
@@ -133,6 +135,16 @@ class Form1 : public ScanView {
 
   // Deleting the selected recordings (Ctrl+Del).
   void delete_selected_command();
+
+  // The record folder window (Ctrl+I): opened, or brought forward when open.
+  void record_folder_command();
+  RecordFolderWindow* record_folder_window() { return record_folder_window_.get(); }
+  // Selects exactly the recordings of these folder names in the list, makes
+  // the first current and brings the window forward with the focus in the
+  // list; returns how many of the names have no line.
+  int select_recordings_by_folder_name(const std::vector<Text>& folder_names);
+  // A message box of the window's: the record folder window waits meanwhile.
+  int message_box(const Text& text, UINT flags);
   // Escape: a body search or a batch deletion stops after the item in hand.
   bool cancellable_job_running() const { return cancellable_depth_ > 0; }
 
@@ -337,6 +349,12 @@ class Form1 : public ScanView {
   int sum_count_ = 0;
   // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
   std::vector<int64_t> video_sizes_;
+  std::unique_ptr<RecordFolderWindow> record_folder_window_;
+  RecordFolderSnapshot record_folder_snapshot() const;
+  // The main list changed under the record folder window's rows.
+  void record_folder_list_changed() {
+    if (record_folder_window_) record_folder_window_->main_list_changed();
+  }
   friend int run_message_loop(Form1& form);
 };
 

@@ -190,6 +190,8 @@ void Form1::create_menu() {
   AppendMenuW(popup_menu_, MF_STRING, kMnuFind, L"検索(&F)...\tCtrl+F");
   AppendMenuW(popup_menu_, MF_STRING, kMnuSelectAll, L"すべて選択(&A)\tCtrl+A");
   AppendMenuW(popup_menu_, MF_STRING, kMnuDeleteSelected, L"選択した録画を削除(&S)...\tCtrl+Del");
+  AppendMenuW(popup_menu_, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup_menu_, MF_STRING, kMnuRecordFolder, L"録画フォルダの容量と点検(&V)...\tCtrl+I");
 }
 
 void Form1::apply_stacking_order() {
@@ -275,6 +277,8 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       close_window();
       return 0;
     case WM_DESTROY:
+      // The record folder window goes with the main window.
+      if (record_folder_window_) record_folder_window_->close();
       KillTimer(hwnd_, kTimer1);
       KillTimer(hwnd_, kClockTimer);
       KillTimer(hwnd_, kSelectionSumTimer);

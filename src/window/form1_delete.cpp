@@ -35,7 +35,7 @@ void Form1::delete_command() {
   if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
 }
 
-void Form1::refuse_network_deletion() { desktop_.message_box(hwnd_, Text(kNetworkRefusal), config_.name, MB_OK); }
+void Form1::refuse_network_deletion() { message_box(Text(kNetworkRefusal), MB_OK); }
 
 Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) {
   const Text& path = recording.folder;
@@ -44,7 +44,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
   if (refusal.refused()) {
     // Such a folder holds more than a recording: it is only ever opened.
     const Text text = path + u"\r" + Text(kForeignSubfolders) + u"\r" + Text(kOpenFolder);
-    if (desktop_.message_box(hwnd_, text, config_.name, kForeignBox) == IDOK && !desktop_.open_in_explorer(path)) {
+    if (message_box(text, kForeignBox) == IDOK && !desktop_.open_in_explorer(path)) {
       return DeleteOutcome::failed;
     }
     return DeleteOutcome::kept;
@@ -52,7 +52,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
 
   const UINT style = (settings.behaviour_flags & kEnterAnswersYes) ? kConfirmation : kConfirmation | MB_DEFBUTTON3;
   const Text text = path + u"\r\r" + text1.text() + u"\r" + text2.text() + u"\r" + settings.delete_legend;
-  const int answer = desktop_.message_box(hwnd_, text, config_.name, style);
+  const int answer = message_box(text, style);
   if (answer == IDNO) return desktop_.open_in_explorer(path) ? DeleteOutcome::kept : DeleteOutcome::failed;
   if (answer != IDYES) return DeleteOutcome::kept;
 
@@ -66,6 +66,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
 
 bool Form1::remove_deleted_line(const CurrentRecording& recording) {
   focus_list_after_command();
+  record_folder_list_changed();
   selected_index = static_cast<int16_t>(recording.position);
   const bool state_saved = remove_history(selected_index);  // reads the line, so before it goes
   list1.remove(selected_index);
@@ -86,7 +87,7 @@ bool Form1::remove_deleted_line(const CurrentRecording& recording) {
 }
 
 void Form1::deletion_failed() {
-  desktop_.message_box(hwnd_, Text(kDeletionError), config_.name, MB_OK);
+  message_box(Text(kDeletionError), MB_OK);
   selected_index = static_cast<int16_t>(list1.current());
   save_window_state();
   // The startup sequence again: the folder list and the state file are read

@@ -94,11 +94,10 @@ void Form1::delete_selected_command() {
   }
   const bool recycle = settings.use_recycle_bin != 0;
   if (labels.empty()) {
-    desktop_.message_box(hwnd_, nothing_to_delete_text(left_out), config_.name, MB_OK | MB_ICONINFORMATION);
+    message_box(nothing_to_delete_text(left_out), MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (desktop_.message_box(hwnd_, batch_confirmation_text(labels, video_bytes, left_out, recycle), config_.name,
-                           kBatchConfirmation) != IDYES) {
+  if (message_box(batch_confirmation_text(labels, video_bytes, left_out, recycle), kBatchConfirmation) != IDYES) {
     return;
   }
 
@@ -188,6 +187,7 @@ void Form1::delete_selected_command() {
 
   if (first_deleted_position >= 0) {
     focus_list_after_command();
+    record_folder_list_changed();
     const int count = list1.count();
     int at = first_deleted_position;
     if (at >= count) at = settings.select_last != 0 ? count - 1 : 0;
@@ -205,7 +205,7 @@ void Form1::delete_selected_command() {
   }
   off.reset();
   const UINT icon = summary.failed > 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
-  desktop_.message_box(hwnd_, batch_summary_text(summary, recycle, kStateFileName), config_.name, MB_OK | icon);
+  message_box(batch_summary_text(summary, recycle, kStateFileName), MB_OK | icon);
 }
 
 }  // namespace vostrel

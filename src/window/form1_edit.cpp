@@ -55,27 +55,27 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   const Text path = metadata_path(recording.folder, settings.recordfolder.size());
   const FileBytes file = read_file(path, kMaxMetadataFileSize);
   if (!file.ok()) {
-    desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
+    message_box(Text(kReadError), MB_OK);
     return;
   }
   const EditedMetadata rewritten = edit_metadata(file.bytes, title, supplement, check1.checked() ? u"1" : u"0");
   switch (rewritten.refusal.kind) {
     case EditRefusalKind::none: break;
     case EditRefusalKind::element_absent:
-      desktop_.message_box(hwnd_, Text(kElementMissing), config_.name, MB_OK);
+      message_box(Text(kElementMissing), MB_OK);
       return;
     // Bytes of the file that do not decode, or a marker out of reach:
     // written back, the rest of the file would not stay as it was.
     case EditRefusalKind::undecodable:
     case EditRefusalKind::marker_beyond_reach:
-      desktop_.message_box(hwnd_, Text(kReadError), config_.name, MB_OK);
+      message_box(Text(kReadError), MB_OK);
       return;
   }
 
   // The new text goes to a temporary file that then replaces the old one:
   // a write that fails leaves the file as it was.
   if (!write_metadata_text(path, rewritten.text)) {
-    desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
+    message_box(Text(kWriteError), MB_OK);
     return;
   }
   selected_index = static_cast<int16_t>(recording.position);
@@ -86,7 +86,7 @@ void Form1::edit_recording(const CurrentRecording& recording) {
 bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
   const size_t at = first_unencodable_cp932(text);
   if (at == TextView::npos) return false;
-  desktop_.message_box(hwnd_, unencodable_message(text, at, box_name), config_.name, MB_OK | MB_ICONEXCLAMATION);
+  message_box(unencodable_message(text, at, box_name), MB_OK | MB_ICONEXCLAMATION);
   return true;
 }
 
@@ -99,7 +99,7 @@ void Form1::rescan_after_edit() {
     progress_end();
     show_lines();
     set_controls_enabled(true);
-    desktop_.message_box(hwnd_, Text(kWriteError), config_.name, MB_OK);
+    message_box(Text(kWriteError), MB_OK);
   }
 }
 

@@ -41,6 +41,7 @@ enum MenuId : int {
   kMnuFind,
   kMnuSelectAll,
   kMnuDeleteSelected,
+  kMnuRecordFolder,
 };
 
 enum TimerId : UINT_PTR {

@@ -11,6 +11,7 @@ namespace vostrel {
 
 
 bool Form1::pre_translate(MSG& message) {
+  if (record_folder_window_ && record_folder_window_->pre_translate(message)) return true;
   if (!hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -22,6 +23,7 @@ bool Form1::pre_translate(MSG& message) {
   else if (message.wParam == VK_F5 && !shift && !ctrl && !alt) command = kMnuRef;
   else if (message.wParam == 'F' && ctrl && !shift && !alt) command = kMnuFind;
   else if (message.wParam == VK_DELETE && ctrl && !shift && !alt) command = kMnuDeleteSelected;
+  else if (message.wParam == 'I' && ctrl && !shift && !alt) command = kMnuRecordFolder;
   // In the text boxes Ctrl+A stays theirs: it selects their text.
   else if (message.wParam == 'A' && ctrl && !shift && !alt && GetFocus() == list1.hwnd()) command = kMnuSelectAll;
   if (command != 0) {
@@ -98,6 +100,7 @@ void Form1::run_menu_command(int id) {
     case kMnuFind: find_command(); break;
     case kMnuSelectAll: select_all_command(); break;
     case kMnuDeleteSelected: delete_selected_command(); break;
+    case kMnuRecordFolder: record_folder_command(); break;
     default: break;  // the column and target entries do nothing
   }
 }

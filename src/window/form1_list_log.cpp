@@ -30,7 +30,7 @@ void Form1::list_log_command() {
   for (int i = 0; i < list1.count(); ++i) block.push_back(list1.line(i));
   const AppendOutcome outcome = append_block(Text(kLogFileName), encode_lines(block));
   if (outcome != AppendOutcome::appended) {
-    desktop_.message_box(hwnd_, log_failure_message(outcome), config_.name, MB_OK | MB_ICONWARNING);
+    message_box(log_failure_message(outcome), MB_OK | MB_ICONWARNING);
   }
 }
 

@@ -21,8 +21,7 @@ void Form1::list1_double_click() {
   switch (combo1.current()) {
     case kOpenFolder:
       if (!desktop_.open_in_explorer(entry)) {
-        desktop_.message_box(hwnd_, u"エクスプローラーを起動できませんでした。\r" + entry, config_.name,
-                             MB_OK | MB_ICONWARNING);
+        message_box(u"エクスプローラーを起動できませんでした。\r" + entry, MB_OK | MB_ICONWARNING);
       }
       return;
     case kOpenMetadata:

@@ -11,13 +11,14 @@ constexpr auto kScanTurnInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
-void Form1::nothing_to_process(const Text& message) { desktop_.message_box(hwnd_, message, config_.name, MB_OK); }
+void Form1::nothing_to_process(const Text& message) { message_box(message, MB_OK); }
 
 void Form1::folders_left_out(const Text& message) {
-  desktop_.message_box(hwnd_, message, config_.name, MB_OK | MB_ICONINFORMATION);
+  message_box(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void Form1::clear_lines() {
+  record_folder_list_changed();
   list1.set_visible(false);
   list1.set_redraw(false);
   list1.clear();

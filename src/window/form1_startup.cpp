@@ -15,7 +15,7 @@ constexpr int kLongestTimerMs = 65535;
 
 bool Form1::load() {
   if (desktop_.another_copy_running()) {
-    desktop_.message_box(hwnd_, u"重複起動", config_.name, MB_OK | MB_ICONEXCLAMATION);
+    message_box(u"重複起動", MB_OK | MB_ICONEXCLAMATION);
     // Its lists are empty: closing must not overwrite the running copy's files.
     save_on_close_ = false;
     return false;
@@ -162,8 +162,7 @@ void Form1::query_unload() {
   if (!cache_saved || !state_saved) {
     Text files = cache_saved ? Text() : Text(kCacheFileName);
     if (!state_saved) files += (files.empty() ? u"" : u"、") + Text(kStateFileName);
-    desktop_.message_box(hwnd_, files + u" を保存できませんでした。\r前回の内容のまま残っています。", config_.name,
-                         MB_OK | MB_ICONWARNING);
+    message_box(files + u" を保存できませんでした。\r前回の内容のまま残っています。", MB_OK | MB_ICONWARNING);
   }
 }
 

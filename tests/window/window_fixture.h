@@ -38,6 +38,7 @@ class ScriptedDesktop : public Desktop {
   int message_box(HWND, const Text& text, const Text& title, UINT flags) override;
   bool another_copy_running() override { return copy_running; }
   std::optional<uint64_t> free_space(const Text& drive) override;
+  DriveSpace drive_space(const Text&) override { return drive; }
   RegistryFolder registry_record_folder() override { return registry; }
   bool open_in_explorer(const Text& folder) override;
   ShellFileResult recycle_folder(HWND owner, const Text& folder) override;
@@ -51,6 +52,7 @@ class ScriptedDesktop : public Desktop {
   std::vector<Text> free_space_asked;
   bool copy_running = false;
   std::optional<uint64_t> free_bytes = uint64_t{58} << 30;
+  DriveSpace drive{uint64_t{500} << 30, uint64_t{58} << 30, uint64_t{3} << 30, 12};
   RegistryFolder registry{};
   std::vector<Text> explorer_opened;  // the folders, in call order
   bool explorer_starts = true;

@@ -1,0 +1,98 @@
+// The record folder window's reading: on a thread of its own, from a
+// snapshot of the record folder's names, while both windows go on answering.
+// What it read is handed over whole; a stopped reading leaves the pages as
+// they were.
+#include "text/number_text.h"
+#include "window/record_folder_window.h"
+
+namespace vostrel {
+
+void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
+  stop_reading();
+  stale_ = false;
+  snapshot_ = std::move(snapshot);
+  stop_ = false;
+  read_done_ = false;
+  progress_done_ = 0;
+  progress_total_ = static_cast<int>(snapshot_.folder_names.size());
+  progress_.set_maximum(std::max(1, progress_total_.load()));
+  progress_.set_value(0);
+  progress_.set_visible(true);
+  state_.set_visible(false);
+  worker_ = std::thread([this, snapshot = snapshot_] {
+    // The bin's figure can take long (a network drive): it is asked here too.
+    const DriveSpace drive = desktop_.drive_space(snapshot.recordfolder);
+    RecordFolderReport report = read_record_folder_report(snapshot, stop_, [this](int done, int total) {
+      progress_done_ = done;
+      progress_total_ = total;
+      // One message waits at a time: the window takes the latest figures.
+      if (!progress_posted_.exchange(true)) PostMessageW(hwnd_, kReadProgressMessage, 0, 0);
+    });
+    {
+      const std::lock_guard lock(handover_mutex_);
+      read_report_ = std::move(report);
+      read_drive_ = drive;
+    }
+    read_done_ = true;
+    PostMessageW(hwnd_, kReadDoneMessage, 0, 0);
+  });
+}
+
+void RecordFolderWindow::stop_reading() {
+  if (!worker_.joinable()) return;
+  stop_ = true;
+  worker_.join();
+  progress_.set_visible(false);
+  state_.set_visible(true);
+}
+
+void RecordFolderWindow::reading_progress(int done, int total) {
+  if (!worker_.joinable()) return;
+  progress_.set_maximum(std::max(total, 1));
+  progress_.advance_to(done);
+}
+
+void RecordFolderWindow::reading_done() {
+  if (!worker_.joinable()) return;  // stopped meanwhile: already taken care of
+  worker_.join();
+  progress_.set_visible(false);
+  state_.set_visible(true);
+  std::optional<RecordFolderReport> report;
+  DriveSpace drive;
+  {
+    const std::lock_guard lock(handover_mutex_);
+    report = std::move(read_report_);
+    read_report_.reset();
+    drive = read_drive_;
+  }
+  if (!report || !report->complete) {
+    state_.set_text(u"読み込みを止めました。F5 で読み直します。");
+    return;
+  }
+  report_ = std::move(*report);
+  space_ = space_figures(static_cast<int>(report_.records.size()), report_.recording_bytes, drive);
+  state_.set_text(group_thousands(static_cast<int64_t>(report_.records.size())) + u" 件の録画を読みました。");
+  show_report();
+}
+
+void RecordFolderWindow::read_again() {
+  if (!hwnd_ || main_busy_) return;
+  RecordFolderSnapshot again = snapshot_;
+  again.now = std::time(nullptr);
+  start_reading(std::move(again));
+}
+
+void RecordFolderWindow::main_list_changed() {
+  if (!hwnd_) return;
+  stale_ = true;
+  state_.set_visible(true);
+  state_.set_text(u"メインの一覧が変わりました。その操作が終わると読み直します。");
+}
+
+void RecordFolderWindow::main_window_idle(const std::function<RecordFolderSnapshot()>& snapshot) {
+  if (!hwnd_ || !stale_) return;
+  // Once, after the command that changed the list, not once per line it removed.
+  start_reading(snapshot());
+}
+
+}  // namespace vostrel

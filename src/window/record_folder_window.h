@@ -1,0 +1,165 @@
+#pragma once
+// The record folder window: what fills the disk, the largest recordings, a
+// plan to make room and the health check, each on a page of its own. It
+// reads on a thread of its own from a snapshot of the record folder's names,
+// never touches the main window's lists, and acts on the main list only by
+// folder name, through the hook it is given. It never deletes, moves or
+// writes anything.
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "records/plan.h"
+#include "records/record_folder_report.h"
+#include "records/space.h"
+#include "window/desktop.h"
+#include "window/disk_bar.h"
+#include "window/report_list.h"
+#include "window/simple_controls.h"
+#include "window/twips.h"
+
+namespace vostrel {
+
+class RecordFolderWindow {
+ public:
+  enum Page { kSeriesPage, kLargestPage, kPlanPage, kCheckPage, kPages };
+  // What the reading thread posts to the window.
+  static constexpr UINT kReadProgressMessage = WM_APP + 20;
+  static constexpr UINT kReadDoneMessage = WM_APP + 21;
+  static constexpr int kFirstListId = 100;  // the pages' lists, in page order
+
+  struct Setup {
+    Text caption;  // "録画フォルダ - vostrel"
+    HFONT font = nullptr;  // the main window's
+    int16_t title_width = 0;
+    bool recycle = true;  // ゴミ箱=1
+    // Selects in the main list the recordings of these folder names, makes
+    // the first current and brings the main window forward with the focus in
+    // its list; returns how many of the names the list no longer has.
+    std::function<int(const std::vector<Text>& folder_names)> select_in_list;
+  };
+
+  RecordFolderWindow(Desktop& desktop, Setup setup);
+  ~RecordFolderWindow();
+  RecordFolderWindow(const RecordFolderWindow&) = delete;
+  RecordFolderWindow& operator=(const RecordFolderWindow&) = delete;
+
+  // Creates the window beside `main_window` (or over its right part) and
+  // starts reading the snapshot.
+  bool open(HWND main_window, RecordFolderSnapshot snapshot);
+  void bring_forward();
+  void close();
+  HWND hwnd() const { return hwnd_; }
+  bool is_open() const { return hwnd_ != nullptr; }
+
+  // The main window runs a command or shows a box: this window waits too.
+  void set_main_busy(bool busy);
+  // A deletion, an edit or a refresh changed the main list: the pages are
+  // stale; `snapshot` is what to read once the main window is idle again.
+  void main_list_changed();
+  void main_window_idle(const std::function<RecordFolderSnapshot()>& snapshot);
+
+  // Keys for this window, from the program's message loop; true when used up.
+  bool pre_translate(MSG& message);
+
+  // For the tests and the benchmark.
+  bool reading() const { return worker_.joinable() && !read_done_; }
+  bool stale() const { return stale_; }
+  const RecordFolderReport& report() const { return report_; }
+  const SpaceFigures& space() const { return space_; }
+  ReportList& list(Page page) { return lists_[page]; }
+  Page current_page() const;
+  void show_page(Page page);
+  Text state_line() const { return state_.text(); }
+  Text plan_lines() const { return plan_text_.text(); }
+  const DiskBar& disk_bar() const { return disk_bar_; }
+  // The plan page's edits and button.
+  TextBox& plan_size_edit() { return plan_size_; }
+  TextBox& plan_keep_edit() { return plan_keep_; }
+  Text plan_size_message() const { return plan_message_.text(); }
+  void propose();
+  // "一覧で選択" and "再読み込み".
+  void select_in_main_list();
+  void read_again();
+  // The folder names a page's selected rows stand for.
+  std::vector<Text> selected_folder_names() const;
+
+ private:
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void create_controls();
+  void layout();
+  void place_beside(HWND main_window);
+  void command(int id, int code);
+  std::vector<HWND> tab_order() const;
+  void move_focus(bool forward);
+  LRESULT notify(const NMHDR& header);
+  void page_changed();
+
+  // Reading.
+  void start_reading(RecordFolderSnapshot snapshot);
+  void stop_reading();
+  void reading_progress(int done, int total);
+  void reading_done();
+  void show_report();
+
+  // Pages.
+  void set_up_pages();
+  Text series_cell(int row, int column) const;
+  Text largest_cell(int row, int column) const;
+  Text plan_cell(int row, int column) const;
+  Text check_cell(int row, int column) const;
+  void fill_plan_defaults();
+  void show_plan(const Plan& plan);
+
+  Desktop& desktop_;
+  Setup setup_;
+  HWND hwnd_ = nullptr;
+  Dpi dpi_;
+  HWND tabs_ = nullptr;
+  Control heading_;   // the drive and the record folder
+  DiskBar disk_bar_;
+  ProgressBar progress_;
+  Control state_;     // reading, stale, or what a selection skipped
+  ReportList lists_[kPages];
+  // The plan page's controls.
+  Control plan_size_label_;
+  TextBox plan_size_;
+  Control plan_keep_label_;
+  TextBox plan_keep_;
+  Button plan_button_;
+  Control plan_message_;
+  Control plan_text_;
+  Button select_button_;
+  Button read_button_;
+  HWND saved_focus_ = nullptr;
+  bool main_busy_ = false;
+
+  // The reading: the thread, its stop flag, and what it hands over.
+  std::thread worker_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> read_done_{false};
+  std::mutex handover_mutex_;
+  std::optional<RecordFolderReport> read_report_;
+  DriveSpace read_drive_;
+  std::atomic<int> progress_done_{0};
+  std::atomic<int> progress_total_{0};
+  std::atomic<bool> progress_posted_{false};
+
+  // What the pages show.
+  RecordFolderSnapshot snapshot_;
+  RecordFolderReport report_;
+  SpaceFigures space_;
+  std::vector<int> largest_rows_;  // records with a known video size
+  std::vector<Text> check_titles_;  // what each finding's 録画 cell shows
+  Plan plan_;
+  bool stale_ = false;
+};
+
+}  // namespace vostrel

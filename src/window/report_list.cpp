@@ -1,0 +1,171 @@
+#include "window/report_list.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "text/wide.h"
+
+namespace vostrel {
+
+void ReportList::create(HWND parent, const Dpi& dpi, int id, const std::vector<Column>& columns) {
+  columns_ = columns;
+  Control::create(parent, WC_LISTVIEWW,
+                  WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, {0, 0, 100, 100},
+                  dpi, id);
+  ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_HEADERDRAGDROP);
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    column.fmt = columns_[i].right_aligned ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    column.cx = dpi.to_pixels(columns_[i].width);
+    std::wstring title = to_wstring(columns_[i].title);
+    column.pszText = title.data();
+    column.iSubItem = static_cast<int>(i);
+    SendMessageW(hwnd_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+  // Ctrl+A and Ctrl+C arrive as key presses in the list.
+  SetWindowSubclass(hwnd_, &ReportList::key_procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void ReportList::set_rows(int count, int sort_column, bool descending) {
+  order_.resize(static_cast<size_t>(std::max(count, 0)));
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+  ListView_SetItemState(hwnd_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  sort_by(sort_column, descending);
+}
+
+void ReportList::sort_by(int column, bool descending) {
+  sort_column_ = column;
+  descending_ = descending;
+  // The selection goes by row, not by position: it follows its rows.
+  const std::vector<int> selected = selected_rows();
+  if (row_before && column >= 0) {
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+      return descending ? row_before(b, a, column) : row_before(a, b, column);
+    });
+  }
+  ListView_SetItemCountEx(hwnd_, static_cast<int>(order_.size()), LVSICF_NOSCROLL);
+  ListView_SetItemState(hwnd_, -1, 0, LVIS_SELECTED);
+  if (!selected.empty()) {
+    std::vector<bool> wanted(order_.size(), false);
+    for (int row : selected) wanted[static_cast<size_t>(row)] = true;
+    for (size_t p = 0; p < order_.size(); ++p) {
+      if (wanted[static_cast<size_t>(order_[p])]) ListView_SetItemState(hwnd_, static_cast<int>(p), LVIS_SELECTED, LVIS_SELECTED);
+    }
+  }
+  show_sort_arrow();
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void ReportList::show_sort_arrow() {
+  const HWND header = ListView_GetHeader(hwnd_);
+  for (int i = 0; i < static_cast<int>(columns_.size()); ++i) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    Header_GetItem(header, i, &item);
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    if (i == sort_column_) item.fmt |= descending_ ? HDF_SORTDOWN : HDF_SORTUP;
+    Header_SetItem(header, i, &item);
+  }
+}
+
+std::vector<int> ReportList::selected_rows() const {
+  std::vector<int> rows;
+  for (int p = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED); p >= 0; p = ListView_GetNextItem(hwnd_, p, LVNI_SELECTED)) {
+    if (p < static_cast<int>(order_.size())) rows.push_back(order_[static_cast<size_t>(p)]);
+  }
+  return rows;
+}
+
+void ReportList::select_all() { ListView_SetItemState(hwnd_, -1, LVIS_SELECTED, LVIS_SELECTED); }
+
+Text ReportList::cell(int position, int column) const {
+  if (!cell_text || position < 0 || position >= static_cast<int>(order_.size())) return {};
+  return cell_text(order_[static_cast<size_t>(position)], column);
+}
+
+Text ReportList::selection_as_text() const {
+  // A TAB or line break inside a cell would split it: shown by its control picture.
+  const auto field = [](Text text) {
+    for (char16_t& c : text) {
+      if (c == u'\t') c = u'\u2409';
+      else if (c == u'\n') c = u'\u240A';
+      else if (c == u'\r') c = u'\u240D';
+    }
+    return text;
+  };
+  Text text;
+  for (size_t i = 0; i < columns_.size(); ++i) text += (i ? u"\t" : u"") + columns_[i].title;
+  text += u"\r\n";
+  for (int p = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED); p >= 0; p = ListView_GetNextItem(hwnd_, p, LVNI_SELECTED)) {
+    for (size_t i = 0; i < columns_.size(); ++i) text += (i ? u"\t" : u"") + field(cell(p, static_cast<int>(i)));
+    text += u"\r\n";
+  }
+  return text;
+}
+
+void ReportList::copy_selection() const { copy_text_to_clipboard(hwnd_, selection_as_text()); }
+
+LRESULT ReportList::notify(const NMHDR& header) {
+  switch (header.code) {
+    case LVN_GETDISPINFOW: {
+      auto& info = reinterpret_cast<NMLVDISPINFOW&>(const_cast<NMHDR&>(header));
+      if (info.item.mask & LVIF_TEXT) {
+        cell_buffer_ = to_wstring(cell(info.item.iItem, info.item.iSubItem));
+        info.item.pszText = cell_buffer_.data();
+      }
+      return 0;
+    }
+    case LVN_COLUMNCLICK: {
+      const auto& click = reinterpret_cast<const NMLISTVIEW&>(header);
+      sort_by(click.iSubItem, click.iSubItem == sort_column_ ? !descending_ : false);
+      return 0;
+    }
+    case NM_DBLCLK:
+      if (on_activate) on_activate();
+      return 0;
+    case NM_RETURN:
+      if (on_activate) on_activate();
+      return 0;
+  }
+  return 0;
+}
+
+LRESULT CALLBACK ReportList::key_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                           DWORD_PTR data) {
+  auto* self = reinterpret_cast<ReportList*>(data);
+  if (message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+    if (wparam == 'A') {
+      self->select_all();
+      return 0;
+    }
+    if (wparam == 'C') {
+      self->copy_selection();
+      return 0;
+    }
+  }
+  if (message == WM_GETDLGCODE && wparam == VK_RETURN) return DLGC_WANTALLKEYS;
+  return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+bool copy_text_to_clipboard(HWND owner, const Text& text) {
+  if (!OpenClipboard(owner)) return false;
+  EmptyClipboard();
+  const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  bool ok = false;
+  if (memory) {
+    if (void* p = GlobalLock(memory)) {
+      std::copy(text.begin(), text.end(), static_cast<char16_t*>(p));
+      static_cast<char16_t*>(p)[text.size()] = u'\0';
+      GlobalUnlock(memory);
+      ok = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    }
+    if (!ok) GlobalFree(memory);
+  }
+  CloseClipboard();
+  return ok;
+}
+
+}  // namespace vostrel
