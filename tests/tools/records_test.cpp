@@ -5,6 +5,7 @@
 
 #include "text/codepage.h"
 #include "text/lines.h"
+#include "tools/csv_reader.h"
 #include "tools/tool_runs.h"
 
 namespace vostrel::test {
@@ -75,41 +76,6 @@ TEST(VostrelListFormat, JsonHoldsEveryFieldAndNullWhereThereIsNoValue) {
   EXPECT_EQ(json::parse(found.out), json::array({expected_records(f.runs.record_folder())[1]}));
   const ProgramRun none = f.runs.list({u"--format", u"json", u"--find", u"nothing"});
   EXPECT_EQ(none.out, "[]\n");
-}
-
-// RFC 4180: fields split at commas outside quotes, "" inside quotes is a
-// quote, rows end with CR LF. A field's quotes are kept apart from its text
-// so that an empty field and "" can be told.
-std::vector<std::vector<std::pair<std::string, bool>>> parse_csv(std::string_view text) {
-  std::vector<std::vector<std::pair<std::string, bool>>> rows(1);
-  std::pair<std::string, bool> field;
-  bool in_quotes = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_quotes) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field.first += '"';
-        ++i;
-      } else if (c == '"') {
-        in_quotes = false;
-      } else {
-        field.first += c;
-      }
-    } else if (c == '"') {
-      in_quotes = field.second = true;
-    } else if (c == ',') {
-      rows.back().push_back(std::exchange(field, {}));
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      rows.back().push_back(std::exchange(field, {}));
-      rows.emplace_back();
-      ++i;
-    } else {
-      field.first += c;
-    }
-  }
-  EXPECT_TRUE(rows.back().empty() && field.first.empty()) << "the last row ends with CR LF";
-  rows.pop_back();
-  return rows;
 }
 
 TEST(VostrelListFormat, CsvHoldsTheSameFieldsQuotedWhereNeeded) {

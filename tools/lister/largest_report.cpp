@@ -49,9 +49,9 @@ std::vector<RecordingRecord> largest_recordings(const FolderList& folders, int c
 }
 
 Text recording_line(const RecordingRecord& r) {
-  return u"recording\t" + decimal(static_cast<uint64_t>(r.index)) + u"\t" + tab_field(r.name) + u"\t" +
-         tab_field(r.title.value_or(Text())) + u"\t" + start_field(r.start) + u"\t" + decimal(*r.video_bytes) + u"\t" +
-         gb_text(*r.video_bytes) + u"\t" + from_utf8(r.status);
+  return tab_line({u"recording", decimal(static_cast<uint64_t>(r.index)), tab_field(r.name),
+                   tab_field(r.title.value_or(Text())), start_field(r.start), decimal(*r.video_bytes),
+                   gb_text(*r.video_bytes), from_utf8(r.status)});
 }
 
 }  // namespace

@@ -34,32 +34,52 @@ struct Outlook {
 
 Text plan_line(const PlannedRecording& p) {
   const RecordingRecord& r = p.record;
-  return u"plan\t" + decimal(static_cast<uint64_t>(r.index)) + u"\t" + tab_field(r.name) + u"\t" +
-         tab_field(r.title.value_or(Text())) + u"\t" + start_field(r.start) + u"\t" + decimal(*r.video_bytes) + u"\t" +
-         gb_text(*r.video_bytes) + u"\t" + tab_field(p.series);
+  return tab_line({u"plan", decimal(static_cast<uint64_t>(r.index)), tab_field(r.name),
+                   tab_field(r.title.value_or(Text())), start_field(r.start), decimal(*r.video_bytes),
+                   gb_text(*r.video_bytes), tab_field(p.series)});
 }
 
 Text summary_text(const Plan& plan, const Outlook& o) {
-  Text text = u"To free " + gb_text(o.target) + u": ";
+  Text text(u"To free ");
+  text += gb_text(o.target);
+  text += u": ";
   const size_t count = plan.proposed.size();
   if (!o.local) {
     text += u"nothing is proposed on a network path, where nothing is deleted";
   } else if (count == 0) {
     text += plan.reaches_target() ? u"nothing needs to go" : u"no recording may go";
   } else {
-    text += decimal(count) + (count == 1 ? u" recording, " : u" recordings, ") + gb_text(plan.bytes);
+    text += decimal(count);
+    text += count == 1 ? u" recording, " : u" recordings, ";
+    text += gb_text(plan.bytes);
     if (!plan.reaches_target()) text += u", all that may go";
   }
-  text += plan.reaches_target() ? u"." : u", " + gb_text(plan.short_bytes) + u" short.";
+  if (!plan.reaches_target()) {
+    text += u", ";
+    text += gb_text(plan.short_bytes);
+    text += u" short";
+  }
+  text += u".";
   if (const auto after = o.free_after(plan)) {
-    text += u" Free space now " + gb_text(*o.drive.free_bytes);
-    text += count == 0 ? u"." : u"; " + gb_text(*after) + u" once they are gone.";
+    text += u" Free space now ";
+    text += gb_text(*o.drive.free_bytes);
+    if (count > 0) {
+      text += u"; ";
+      text += gb_text(*after);
+      text += u" once they are gone";
+    }
+    text += u".";
   } else {
     text += u" The free space of the drive is not known.";
   }
   if (o.recycle_bin) {
     text += u" With ゴミ箱=1 they go to the recycle bin, whose space returns only when it is emptied";
-    text += o.drive.recycle_bin_bytes ? u"; it holds " + gb_text(*o.drive.recycle_bin_bytes) + u" already." : u".";
+    if (o.drive.recycle_bin_bytes) {
+      text += u"; it holds ";
+      text += gb_text(*o.drive.recycle_bin_bytes);
+      text += u" already";
+    }
+    text += u".";
   }
   return text;
 }
@@ -93,7 +113,7 @@ bool write_plan(const Plan& plan, const Outlook& outlook, const ListOptions& opt
   if (options.format == ListOptions::Format::lines) {
     LineOutput lines(options.cp932, write_stdout);
     for (const PlannedRecording& p : plan.proposed) lines.add(plan_line(p));
-    lines.add(u"summary\t" + summary_text(plan, outlook));
+    lines.add(tab_line({u"summary", summary_text(plan, outlook)}));
     return lines.finish();
   }
   BlockOutput out(write_stdout);

@@ -21,6 +21,17 @@ Text decimal(uint64_t n) {
   return Text(digits.begin(), digits.end());
 }
 
+Text tab_line(std::initializer_list<TextView> fields) {
+  Text line;
+  bool first = true;
+  for (const TextView field : fields) {
+    if (!first) line += u'\t';
+    first = false;
+    line += field;
+  }
+  return line;
+}
+
 Text start_field(const std::optional<Text>& start) { return start ? *start : Text(); }
 
 std::string csv_bytes(const Text& rows, bool cp932, bool first) {

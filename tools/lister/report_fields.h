@@ -2,6 +2,7 @@
 // The fields of the reports of what fills the disk, as their TAB-separated
 // lines and CSV tables show them.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ Text tab_field(TextView text);
 Text gb_text(uint64_t bytes);
 
 Text decimal(uint64_t n);
+
+// The fields joined by TABs, as one line.
+Text tab_line(std::initializer_list<TextView> fields);
 
 // A start, or an empty field when there is none.
 Text start_field(const std::optional<Text>& start);

@@ -1,6 +1,7 @@
 #include "tools/lister/size_option.h"
 
 #include <climits>
+#include <string>
 
 namespace vostrel::tools {
 namespace {
@@ -24,9 +25,22 @@ std::optional<int> unit_shift(char c) {
   }
 }
 
-// Ten decimals are finer than a byte of a tebibyte (2^40 / 10^10 < 1), and
-// keep the sum below in 64 bits: 10^10 << 30 is below 2^64.
-constexpr int kUsedDecimals = 10;
+// The bytes of a fraction of a unit of 2^shift bytes, given as its decimal
+// digits, rounded up: the digits are doubled `shift` times, and each carry out
+// of the first is the next bit of the whole bytes.
+uint64_t fraction_bytes(std::string digits, int shift) {
+  uint64_t bytes = 0;
+  for (int bit = 0; bit < shift; ++bit) {
+    int carry = 0;
+    for (size_t i = digits.size(); i-- > 0;) {
+      const int doubled = (digits[i] - '0') * 2 + carry;
+      digits[i] = static_cast<char>('0' + doubled % 10);
+      carry = doubled / 10;
+    }
+    bytes = (bytes << 1) | static_cast<uint64_t>(carry);
+  }
+  return digits.find_first_not_of('0') == std::string::npos ? bytes : bytes + 1;
+}
 
 }  // namespace
 
@@ -39,24 +53,13 @@ std::optional<uint64_t> parse_size(std::string_view text) {
     whole = whole * 10 + digit;
   }
   if (at == 0) return std::nullopt;
-  // The fraction as digits over 10^decimals, and whether digits past those used are not all 0.
-  uint64_t fraction = 0;
-  uint64_t five_to_decimals = 1;
-  int decimals = 0;
-  bool finer = false;
+  std::string fraction;
   const bool has_point = at < text.size() && text[at] == '.';
   if (has_point) {
     const size_t first = ++at;
-    for (; at < text.size() && is_digit(text[at]); ++at) {
-      if (decimals == kUsedDecimals) {
-        finer = finer || text[at] != '0';
-        continue;
-      }
-      fraction = fraction * 10 + static_cast<unsigned>(text[at] - '0');
-      five_to_decimals *= 5;
-      ++decimals;
-    }
+    while (at < text.size() && is_digit(text[at])) ++at;
     if (at == first) return std::nullopt;
+    fraction = text.substr(first, at - first);
   }
   int shift = 0;
   if (at < text.size()) {
@@ -67,13 +70,10 @@ std::optional<uint64_t> parse_size(std::string_view text) {
     return std::nullopt;  // a fraction of a byte
   }
   if (whole > (UINT64_MAX >> shift)) return std::nullopt;
-  // fraction / 10^d * 2^s = (fraction << (s - d)) / 5^d, rounded up.
-  const uint64_t scaled = fraction << (shift - decimals);
-  uint64_t fraction_bytes = scaled / five_to_decimals;
-  if (scaled % five_to_decimals != 0 || finer) ++fraction_bytes;
   const uint64_t bytes = whole << shift;
-  if (bytes > UINT64_MAX - fraction_bytes) return std::nullopt;
-  return bytes + fraction_bytes;
+  const uint64_t part = fraction_bytes(std::move(fraction), shift);
+  if (bytes > UINT64_MAX - part) return std::nullopt;
+  return bytes + part;
 }
 
 std::optional<int> parse_count(std::string_view text) {

@@ -35,35 +35,34 @@ RecordingRecord series_part(RecordingRecord r) {
   return part;
 }
 
-Text figure_line(const char16_t* kind, uint64_t bytes) {
-  return Text(kind) + u"\t" + decimal(bytes) + u"\t" + gb_text(bytes);
-}
+Text figure_line(TextView kind, uint64_t bytes) { return tab_line({kind, decimal(bytes), gb_text(bytes)}); }
 
 std::vector<Text> drive_lines(const SpaceFigures& f) {
   std::vector<Text> lines;
   const DriveSpace& d = f.drive;
   if (d.total_bytes) lines.push_back(figure_line(u"total", *d.total_bytes));
   if (d.free_bytes) lines.push_back(figure_line(u"free", *d.free_bytes));
-  lines.push_back(u"recordings\t" + decimal(static_cast<uint64_t>(f.recordings)) + u"\t" + decimal(f.recording_bytes) +
-                  u"\t" + gb_text(f.recording_bytes));
+  lines.push_back(tab_line({u"recordings", decimal(static_cast<uint64_t>(f.recordings)), decimal(f.recording_bytes),
+                            gb_text(f.recording_bytes)}));
   if (d.recycle_bin_bytes) {
-    lines.push_back(figure_line(u"recycle-bin", *d.recycle_bin_bytes) + u"\t" +
-                    (d.recycle_bin_items ? decimal(*d.recycle_bin_items) : Text()));
+    const Text items = d.recycle_bin_items ? decimal(*d.recycle_bin_items) : Text();
+    lines.push_back(tab_line({figure_line(u"recycle-bin", *d.recycle_bin_bytes), items}));
   }
   if (f.other_bytes) {
-    Text other = figure_line(u"other", *f.other_bytes);
+    lines.push_back(figure_line(u"other", *f.other_bytes));
     if (f.recordings_exceed_used) {
-      other += u"\tthe recordings' videos are larger than the used space (sparse or compressed files)";
+      lines.back() += u"\tthe recordings' videos are larger than the used space (sparse or compressed files)";
     }
-    lines.push_back(std::move(other));
   }
   return lines;
 }
 
+Text count_text(int n) { return decimal(static_cast<uint64_t>(n)); }
+
 Text series_line(const SeriesRow& s) {
-  return u"series\t" + tab_field(s.title) + u"\t" + decimal(static_cast<uint64_t>(s.count)) + u"\t" + decimal(s.bytes) +
-         u"\t" + gb_text(s.bytes) + u"\t" + start_field(s.oldest) + u"\t" + start_field(s.newest) + u"\t" +
-         decimal(static_cast<uint64_t>(s.protected_count)) + u"\t" + decimal(static_cast<uint64_t>(s.recording_count));
+  return tab_line({u"series", tab_field(s.title), count_text(s.count), decimal(s.bytes), gb_text(s.bytes),
+                   start_field(s.oldest), start_field(s.newest), count_text(s.protected_count),
+                   count_text(s.recording_count)});
 }
 
 Json series_json(const SeriesRow& s) {
@@ -102,13 +101,12 @@ bool write_json(const SpaceFigures& f, const std::vector<SeriesRow>& rows) {
 Text series_csv_row(const SeriesRow& s) {
   Text row;
   append_csv_field(row, s.title);
-  row +=
-      u"," + decimal(static_cast<uint64_t>(s.count)) + u"," + decimal(s.bytes) + u"," + gigabytes_text(s.bytes) + u",";
-  if (s.oldest) append_csv_field(row, *s.oldest);
-  row += u",";
-  if (s.newest) append_csv_field(row, *s.newest);
-  row += u"," + decimal(static_cast<uint64_t>(s.protected_count)) + u"," +
-         decimal(static_cast<uint64_t>(s.recording_count)) + u"\r\n";
+  for (const Text& field : {count_text(s.count), decimal(s.bytes), gigabytes_text(s.bytes), start_field(s.oldest),
+                            start_field(s.newest), count_text(s.protected_count), count_text(s.recording_count)}) {
+    row += u',';
+    row += field;  // no field but the title needs quotes
+  }
+  row += u"\r\n";
   return row;
 }
 

@@ -1,0 +1,110 @@
+// The options of the reports of what fills the disk: the sizes and counts
+// they take, and the command lines that make no sense.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "tools/lister/size_option.h"
+#include "tools/space_folder.h"
+
+namespace vostrel::test {
+namespace {
+
+TEST(ReportOptions, SizesInBytesOrInPowersOf1024) {
+  struct Case {
+    const char* text;
+    std::optional<uint64_t> bytes;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"1000000", 1000000},
+      {"800M", 800 * kMiB},
+      {"50G", 50 * kGiB},
+      {"50g", 50 * kGiB},
+      {"1.5T", 3 * (kGiB << 9)},
+      {"0.5M", kMiB / 2},
+      // A fraction of a byte is a whole byte: the plan frees at least the size asked.
+      {"0.1G", kGiB / 10 + 1},
+      {"0.00000000001T", 11},
+      {"0.0000000000000000001T", 1},
+      {"18446744073709551615", UINT64_MAX},
+      {"16777215T", UINT64_MAX - (kGiB << 10) + 1},
+      {"", std::nullopt},
+      {"G", std::nullopt},
+      {".5G", std::nullopt},
+      {"5.G", std::nullopt},
+      {"-1G", std::nullopt},
+      {"+1G", std::nullopt},
+      {"1.5", std::nullopt},  // a fraction of a byte
+      {"1.5.5G", std::nullopt},
+      {"10X", std::nullopt},
+      {"10K", std::nullopt},
+      {"10GB", std::nullopt},
+      {"1 G", std::nullopt},
+      {"18446744073709551616", std::nullopt},
+      {"16777216T", std::nullopt},
+      {"99999999999999999999999G", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tools::parse_size(c.text), c.bytes) << '"' << c.text << '"';
+  }
+}
+
+TEST(ReportOptions, BadCommandLinesAreRefusedWithTheirReason) {
+  struct Case {
+    std::vector<Text> arguments;
+    std::string first_line;
+  };
+  const std::string bad_size =
+      "vostrel-list: --plan-free needs a size to free: bytes, or a number with M, G or T (800M, 50G, 1.5T)";
+  const std::string not_ = bad_size + ", not ";
+  const Case cases[] = {
+      {{u"--plan-free"}, bad_size},
+      {{u"--plan-free", u""}, (not_ + "\"\"")},
+      {{u"--plan-free", u"G"}, (not_ + "\"G\"")},
+      {{u"--plan-free", u"-1G"}, (not_ + "\"-1G\"")},
+      {{u"--plan-free", u"1.5.5G"}, (not_ + "\"1.5.5G\"")},
+      {{u"--plan-free", u"10X"}, (not_ + "\"10X\"")},
+      {{u"--plan-free", u"99999999999999999999"}, (not_ + "\"99999999999999999999\"")},
+      {{u"--plan-free", u"--keep-newest", u"2"}, (not_ + "\"--keep-newest\"")},
+      {{u"--plan-free", u"1G", u"--keep-newest", u"-1"},
+       "vostrel-list: --keep-newest needs a count of 0 or more, not \"-1\""},
+      {{u"--plan-free", u"1G", u"--keep-newest"}, "vostrel-list: --keep-newest needs a count of 0 or more"},
+      {{u"--keep-newest", u"2"}, "vostrel-list: --keep-newest is for --plan-free"},
+      {{u"--space", u"--keep-newest", u"2"}, "vostrel-list: --keep-newest is for --plan-free"},
+      {{u"--largest", u"0"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"0\""},
+      {{u"--largest", u"-3"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"-3\""},
+      {{u"--largest", u"2147483648"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"2147483648\""},
+      {{u"--largest", u"5x"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"5x\""},
+      {{u"--space", u"--largest"},
+       "vostrel-list: --space, --largest and --plan-free are reports of their own: one at a time"},
+      {{u"--largest", u"3", u"--plan-free", u"1G"},
+       "vostrel-list: --space, --largest and --plan-free are reports of their own: one at a time"},
+      {{u"--plan-free", u"1G", u"--check"},
+       "vostrel-list: --plan-free and --check are reports of their own: one at a time"},
+      {{u"--space", u"--prune-cache"}, "vostrel-list: --space changes nothing: no --prune-cache"},
+      {{u"--plan-free", u"1G", u"--find", u"x"},
+       "vostrel-list: --plan-free takes every recording of the record folder: no --find"},
+      {{u"--largest", u"--find-text"}, "vostrel-list: --largest takes every recording of the record folder: no --find"},
+      {{u"--plan-free", u"1G", u"--save-cache"},
+       "vostrel-list: --plan-free reads every folder afresh and writes no cache: no --save-cache"},
+      {{u"--space", u"--now", u"2024-01-01T00:00"}, "vostrel-list: --now is for --check"},
+      {{u"--largest", u"--format", u"json", u"--cp932"}, "vostrel-list: JSON is UTF-8: no --cp932 with --format json"},
+  };
+  SpaceFolder f;
+  f.add(u"24-01-01-21-00-00-0-NHK", SpaceFolder::metadata(u"番組"), 1 * kGiB);
+  for (const Case& c : cases) {
+    std::string line;
+    for (const Text& a : c.arguments) line += " [" + to_utf8(a) + "]";
+    SCOPED_TRACE(line);
+    const ProgramRun run = f.runs.list(c.arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line);
+    EXPECT_NE(run.err.find("Usage: vostrel-list"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vostrel::test
