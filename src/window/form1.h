@@ -251,6 +251,7 @@ class Form1 : public ScanView {
     explicit BusyScope(Form1& form) : form_(form) { ++form_.busy_depth_; }
     ~BusyScope() {
       --form_.busy_depth_;
+      form_.command_ended();
       form_.close_if_pending();
     }
     BusyScope(const BusyScope&) = delete;
@@ -350,6 +351,9 @@ class Form1 : public ScanView {
   // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
   std::vector<int64_t> video_sizes_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
+  // When the window is idle again: the record folder window stops waiting,
+  // and reads again if the list changed meanwhile.
+  void command_ended();
   RecordFolderSnapshot record_folder_snapshot() const;
   // The main list changed under the record folder window's rows.
   void record_folder_list_changed() {

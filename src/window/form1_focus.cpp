@@ -22,10 +22,7 @@ void Form1::set_controls_enabled(bool enabled) {
   if (controls_off_depth_ > 0 && --controls_off_depth_ > 0) return;
   apply_controls_enabled(true);
   give_focus_back(false);
-  if (record_folder_window_ && busy_depth_ == 0) {
-    record_folder_window_->set_main_busy(false);
-    record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
-  }
+  command_ended();
 }
 
 void Form1::apply_controls_enabled(bool enabled) {

@@ -29,8 +29,16 @@ void Form1::record_folder_command() {
 RecordFolderSnapshot Form1::record_folder_snapshot() const {
   RecordFolderSnapshot snapshot;
   snapshot.recordfolder = settings.recordfolder;
-  snapshot.folder_names.reserve(static_cast<size_t>(dir1.count()));
-  for (int i = 0; i < dir1.count(); ++i) snapshot.folder_names.emplace_back(dir1.name(i));
+  // The folders the list shows, in folder order: a deleted recording keeps
+  // its folder-list entry until the next scan, but not its line.
+  std::vector<bool> listed(static_cast<size_t>(dir1.count()), false);
+  for (int p = 0; p < list1.count(); ++p) {
+    const auto index = folder_index_of(list1.line(p));
+    if (index && *index >= 0 && *index < dir1.count()) listed[static_cast<size_t>(*index)] = true;
+  }
+  for (int i = 0; i < dir1.count(); ++i) {
+    if (listed[static_cast<size_t>(i)]) snapshot.folder_names.emplace_back(dir1.name(i));
+  }
   snapshot.title_width = settings.title_width;
   snapshot.now = std::time(nullptr);
   return snapshot;
@@ -69,6 +77,12 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
   SetForegroundWindow(hwnd_);
   if (GetActiveWindow() == hwnd_ && list1.visible() && list1.enabled()) SetFocus(list1.hwnd());
   return skipped;
+}
+
+void Form1::command_ended() {
+  if (!record_folder_window_ || !idle()) return;
+  record_folder_window_->set_main_busy(false);
+  record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
 }
 
 int Form1::message_box(const Text& text, UINT flags) {

@@ -9,6 +9,7 @@ namespace vostrel {
 
 void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
   stop_reading();
+  ++readings_started_;
   stale_ = false;
   snapshot_ = std::move(snapshot);
   stop_ = false;

@@ -70,6 +70,9 @@ class RecordFolderWindow {
 
   // For the tests and the benchmark.
   bool reading() const { return worker_.joinable() && !read_done_; }
+  // How many readings were started, and whether the last one's pages are shown.
+  int readings_started() const { return readings_started_; }
+  bool showing_last_reading() const { return !worker_.joinable(); }
   bool stale() const { return stale_; }
   const RecordFolderReport& report() const { return report_; }
   const SpaceFigures& space() const { return space_; }
@@ -160,6 +163,7 @@ class RecordFolderWindow {
   std::vector<Text> check_titles_;  // what each finding's 録画 cell shows
   Plan plan_;
   bool stale_ = false;
+  int readings_started_ = 0;
 };
 
 }  // namespace vostrel

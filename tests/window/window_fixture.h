@@ -38,7 +38,12 @@ class ScriptedDesktop : public Desktop {
   int message_box(HWND, const Text& text, const Text& title, UINT flags) override;
   bool another_copy_running() override { return copy_running; }
   std::optional<uint64_t> free_space(const Text& drive) override;
-  DriveSpace drive_space(const Text&) override { return drive; }
+  DriveSpace drive_space(const Text&) override {
+    if (while_asking_drive) while_asking_drive();
+    return drive;
+  }
+  // Runs on the record folder window's reading thread, as the drive is asked.
+  std::function<void()> while_asking_drive;
   RegistryFolder registry_record_folder() override { return registry; }
   bool open_in_explorer(const Text& folder) override;
   ShellFileResult recycle_folder(HWND owner, const Text& folder) override;

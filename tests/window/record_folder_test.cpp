@@ -1,0 +1,277 @@
+// The record folder window: opening it, its pages on a fixture folder,
+// sorting, Ctrl+A and Ctrl+C, "一覧で選択" by folder name, the plan's texts,
+// stopping the reading, reading again after the main list changed, and the
+// keys while the main window is busy.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "catalogue/recording_folder.h"
+#include "text/codepage.h"
+#include "text/wide.h"
+#include "window/form1_ids.h"
+#include "window_fixture.h"
+
+namespace vostrel::test {
+namespace {
+
+// In folder order (vostrela): a series of three episodes with tags and
+// markers, a protected recording, one still marked as recording since long
+// ago, one with a foreign subfolder, one without a metadata file.
+const Recording kRecordings[] = {
+    {u"20-01-01-21-00-00-A", u"[字]ドラマ 第1話", u""},
+    {u"20-01-08-21-00-00-B", u"ドラマ 第2話「嵐」", u""},
+    {u"20-01-15-21-00-00-C", u"【新】ドラマ　第３話", u""},
+    {u"20-02-01-10-00-00-D", u"ニュース", u"", u"1"},
+    {u"20-02-02-10-00-00-E", u"映画", u"", u"65535"},
+    {u"20-02-03-10-00-00-F", u"特集", u""},
+    {u"20-02-04-10-00-00-G", u"", u"", u"0", true, false},
+};
+constexpr unsigned long long kMiB = 1ull << 20;
+
+class RecordFolder : public WindowTest {
+ protected:
+  Form1& start_fixture(const Text& settings = u"ゴミ箱=1\r\n") {
+    unsigned long long size = 100;
+    for (const Recording& r : kRecordings) {
+      add_recording(r);
+      write_video(r.name, (size += 100) * kMiB);
+    }
+    work.make_folder(u"rec\\20-02-03-10-00-00-F\\編集");
+    write_settings(settings);
+    return start_shown(vostrela_config());
+  }
+  RecordFolderWindow& open_window() {
+    press_key(form().list1.hwnd(), 'I', false, true);
+    RecordFolderWindow* w = form().record_folder_window();
+    EXPECT_TRUE(w && w->is_open());
+    wait_for_reading();
+    return *w;
+  }
+  void wait_for_reading() {
+    RecordFolderWindow* w = form().record_folder_window();
+    for (int i = 0; i < 5000 && w && !w->showing_last_reading(); ++i) {
+      form().pump_events();
+      Sleep(2);
+    }
+    form().pump_events();
+  }
+  std::vector<Text> column(ReportList& list, int column) {
+    std::vector<Text> cells;
+    for (int p = 0; p < list.row_count(); ++p) cells.push_back(list.cell_text(list.row_at(p), column));
+    return cells;
+  }
+  void select_rows(ReportList& list, std::initializer_list<int> positions) {
+    ListView_SetItemState(list.hwnd(), -1, 0, LVIS_SELECTED);
+    for (int p : positions) ListView_SetItemState(list.hwnd(), p, LVIS_SELECTED, LVIS_SELECTED);
+  }
+  std::vector<Text> main_selected_titles() {
+    std::vector<Text> titles;
+    for (int p : selected_positions()) titles.push_back(form().list1.line(p).substr(0, 2));
+    return titles;
+  }
+};
+
+TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
+  Form1& f = start_fixture();
+  RecordFolderWindow& w = open_window();
+  wchar_t caption[64] = {};
+  GetWindowTextW(w.hwnd(), caption, 64);
+  EXPECT_EQ(from_wide(caption), u"録画フォルダ - vostrela");
+  EXPECT_EQ(w.report().records.size(), 7u);
+
+  // Series, by size: the drama's three episodes are one series.
+  ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
+  // The recording without metadata is the row of those without a title.
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"ドラマ", u"(タイトルなし)", u"特集", u"映画", u"ニュース"}));
+  EXPECT_EQ(column(series, 1)[0], u"3");
+  EXPECT_EQ(column(series, 2)[0], u"0.9");  // 200 + 300 + 400 MiB
+  EXPECT_EQ(column(series, 3)[0], u"2020-01-01 21:00");
+  EXPECT_EQ(column(series, 4)[0], u"2020-01-15 21:00");
+  EXPECT_EQ(column(series, 5)[4], u"1");  // ニュース is protected
+  EXPECT_EQ(column(series, 6)[3], u"1");  // 映画 is still recording
+
+  // The largest first.
+  ReportList& largest = w.list(RecordFolderWindow::kLargestPage);
+  EXPECT_EQ(column(largest, 4)[0], u"20-02-04-10-00-00-G");
+  EXPECT_EQ(column(largest, 3)[0], u"メタデータなし");
+  EXPECT_EQ(column(largest, 3)[2], u"録画中");
+  EXPECT_EQ(column(largest, 3)[3], u"プロテクト");
+
+  // The check: what is wrong with the recordings, in Japanese.
+  ReportList& check = w.list(RecordFolderWindow::kCheckPage);
+  const std::vector<Text> kinds = column(check, 0);
+  EXPECT_EQ(kinds, (std::vector<Text>{u"録画中のまま", u"削除不可", u"メタデータなし"}));
+  EXPECT_EQ(column(check, 1)[1], u"特集");
+  EXPECT_EQ(column(check, 2)[1], u"ChpBmp0000 以外のフォルダがあります: 編集");
+  EXPECT_EQ(column(check, 1)[2], u"20-02-04-10-00-00-G");  // no title: the folder name
+
+  // The disk as the desktop gives it.
+  EXPECT_NE(w.disk_bar().legend_text().find(u"ゴミ箱 3.0 GB"), Text::npos);
+  EXPECT_NE(w.disk_bar().legend_text().find(u"空き領域 58.0 GB (12%)"), Text::npos);
+  (void)f;
+}
+
+TEST_F(RecordFolder, SortingCopyingAndSelectingAll) {
+  start_fixture();
+  RecordFolderWindow& w = open_window();
+  ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
+  // A click on a header sorts by it; a second click the other way.
+  NMLISTVIEW click{};
+  click.hdr.hwndFrom = series.hwnd();
+  click.hdr.code = LVN_COLUMNCLICK;
+  click.iSubItem = 0;
+  series.notify(click.hdr);
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"(タイトルなし)", u"ドラマ", u"ニュース", u"映画", u"特集"}));
+  series.notify(click.hdr);
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"特集", u"映画", u"ニュース", u"ドラマ", u"(タイトルなし)"}));
+  EXPECT_TRUE(series.sort_descending());
+
+  SetFocus(series.hwnd());
+  press_key(series.hwnd(), 'A', false, true);
+  EXPECT_EQ(series.selected_rows().size(), 5u);
+  select_rows(series, {0});
+  press_key(series.hwnd(), 'C', false, true);
+  ASSERT_TRUE(OpenClipboard(w.hwnd()));
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_TRUE(data);
+  const Text copied = from_wide(static_cast<const wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  CloseClipboard();
+  EXPECT_EQ(copied, u"シリーズ\t件数\t容量 (GB)\t最古\t最新\tプロテクト\t録画中\r\n特集\t1\t0.7\t2020-02-03 10:00\t2020-02-03 10:00\t0\t0\r\n");
+}
+
+TEST_F(RecordFolder, SelectingInTheListGoesByFolderName) {
+  Form1& f = start_fixture();
+  RecordFolderWindow& w = open_window();
+  ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
+  select_rows(series, {0});  // ドラマ
+  w.select_in_main_list();
+  EXPECT_EQ(selected_positions(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(f.list1.current(), 0);
+  EXPECT_EQ(GetFocus(), f.list1.hwnd());
+
+  // A new folder that sorts first renumbers every folder; the rows read
+  // before the refresh still find their recordings by name, and one whose
+  // folder went is counted as skipped.
+  add_recording({u"19-12-31-10-00-00-0", u"新しい", u""});
+  delete_folder_for_good(record_folder() + u"\\20-01-08-21-00-00-B");
+  f.refresh_command();
+  ASSERT_TRUE(w.stale() || !w.showing_last_reading());
+  w.show_page(RecordFolderWindow::kSeriesPage);
+  select_rows(series, {0});
+  w.select_in_main_list();
+  EXPECT_EQ(main_selected_titles(), (std::vector<Text>{u"{字", u"【新"}));  // a title's "[" shows as "{"
+  EXPECT_EQ(w.state_line(), u"1 件は一覧にないため選べませんでした。");
+}
+
+TEST_F(RecordFolder, ADuplicateSelectsAllCopiesButTheFirst) {
+  for (const char16_t* name : {u"20-01-01-21-00-00-C", u"20-01-01-21-00-00-A", u"20-01-01-21-00-00-B"}) {
+    add_recording({name, u"同じ番組", u""});
+    write_video(name, kMiB);
+  }
+  write_settings(u"");
+  Form1& f = start_shown(vostrela_config());
+  RecordFolderWindow& w = open_window();
+  ReportList& check = w.list(RecordFolderWindow::kCheckPage);
+  ASSERT_EQ(column(check, 0), std::vector<Text>{u"重複"});
+  w.show_page(RecordFolderWindow::kCheckPage);
+  select_rows(check, {0});
+  EXPECT_EQ(w.selected_folder_names(), (std::vector<Text>{u"20-01-01-21-00-00-B", u"20-01-01-21-00-00-C"}));
+  w.select_in_main_list();
+  EXPECT_EQ(selected_positions(), (std::vector<int>{1, 2}));
+  (void)f;
+}
+
+TEST_F(RecordFolder, ThePlansTexts) {
+  for (const bool recycle : {true, false}) {
+    SCOPED_TRACE(recycle ? "ゴミ箱=1" : "ゴミ箱=0");
+    delete_folder_for_good(record_folder());
+    work.make_folder(u"rec");
+    desktop = ScriptedDesktop();
+    start_fixture(recycle ? u"ゴミ箱=1\r\n" : u"ゴミ箱=0\r\n");
+    RecordFolderWindow& w = open_window();
+    // The default: enough to bring the free space to a tenth of the drive.
+    EXPECT_EQ(w.plan_size_edit().text(), u"1.0");
+    w.plan_size_edit().set_text(u"１.５");  // full-width digits are digits too
+    w.propose();
+    EXPECT_EQ(w.plan_size_message(), u"");
+    ReportList& plan = w.list(RecordFolderWindow::kPlanPage);
+    // A, B, C of the drama: 0.9 GB; the others are protected, recording, foreign or without metadata.
+    EXPECT_EQ(plan.row_count(), 3);
+    EXPECT_EQ(plan.cell_text(plan.row_at(0), 3), u"ドラマ");
+    Text expected = u"提案 3 件、合計 0.9 GB。削除後の空き 58.9 GB (今 58.0 GB)。\r\n目標に 0.6 GB 足りません。";
+    if (recycle) expected += u"\r\nゴミ箱へ移動した録画の容量は、ゴミ箱を空にするまで空きになりません。ゴミ箱には既に 3.0 GB あります。";
+    EXPECT_EQ(w.plan_lines(), expected);
+    w.plan_size_edit().set_text(u"1GB");
+    w.propose();
+    EXPECT_EQ(w.plan_size_message(), u"空ける容量は数字 (全角も可) と小数点で入力してください。");
+    end_form();
+  }
+}
+
+TEST_F(RecordFolder, EscapeStopsTheReadingAndClosesTheWindowAfter) {
+  start_fixture();
+  std::atomic<bool> release{false};
+  desktop.while_asking_drive = [&release] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  press_key(form().list1.hwnd(), 'I', false, true);
+  RecordFolderWindow& w = *form().record_folder_window();
+  ASSERT_TRUE(w.reading());
+  std::thread releaser([&release] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+  });
+  press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_ESCAPE);
+  releaser.join();
+  EXPECT_FALSE(w.reading());
+  EXPECT_TRUE(w.is_open());
+  EXPECT_EQ(w.state_line(), u"読み込みを止めました。F5 で読み直します。");
+  EXPECT_EQ(w.list(RecordFolderWindow::kSeriesPage).row_count(), 0);
+  press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_ESCAPE);
+  EXPECT_FALSE(w.is_open());
+}
+
+TEST_F(RecordFolder, ReadsAgainOnceAfterABatchDeletion) {
+  Form1& f = start_fixture(u"ゴミ箱=0\r\n");
+  RecordFolderWindow& w = open_window();
+  EXPECT_EQ(w.readings_started(), 1);
+  f.list1.select_all(false);
+  f.list1.set_selected(0, true);
+  f.list1.set_selected(1, true);
+  desktop.answers = {IDYES, IDOK};
+  // While the main window's boxes are up, this window waits.
+  bool enabled_during_box = true;
+  desktop.while_shown = [&] { enabled_during_box = IsWindowEnabled(w.hwnd()) != FALSE; };
+  f.delete_selected_command();
+  EXPECT_FALSE(enabled_during_box);
+  EXPECT_TRUE(IsWindowEnabled(w.hwnd()));
+  wait_for_reading();
+  EXPECT_EQ(w.readings_started(), 2);
+  EXPECT_EQ(w.report().records.size(), 5u);
+}
+
+TEST_F(RecordFolder, TheKeyWaitsWhileACommandRuns) {
+  Form1& f = start_fixture();
+  f.set_controls_enabled(false);
+  press_key(f.list1.hwnd(), 'I', false, true);
+  EXPECT_FALSE(f.record_folder_window() && f.record_folder_window()->is_open());
+  f.set_controls_enabled(true);
+  SendMessageW(f.hwnd(), WM_COMMAND, kMnuRecordFolder, 0);
+  ASSERT_TRUE(f.record_folder_window() && f.record_folder_window()->is_open());
+  wait_for_reading();
+  // A second Ctrl+I brings it forward; closing the main window closes it.
+  SetActiveWindow(f.hwnd());
+  press_key(f.list1.hwnd(), 'I', false, true);
+  EXPECT_EQ(f.record_folder_window()->readings_started(), 1);
+  f.close_window();
+  EXPECT_FALSE(f.record_folder_window()->is_open());
+}
+
+}  // namespace
+}  // namespace vostrel::test
