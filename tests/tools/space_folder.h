@@ -20,10 +20,14 @@ class SpaceFolder {
  public:
   // With recycle_bin, the settings say ゴミ箱=1: deleted recordings go to the recycle bin.
   explicit SpaceFolder(bool recycle_bin = false) {
+    write_settings(recycle_bin);
+    runs.folder().make_folder(u"rec");
+  }
+
+  void write_settings(bool recycle_bin) const {
     std::vector<Text> settings = {u"Dir=" + runs.record_folder(), u"列長20"};
     if (recycle_bin) settings.push_back(u"ゴミ箱=1");
     EXPECT_TRUE(write_lines(runs.folder() / u"vostrel.ini", settings));
-    runs.folder().make_folder(u"rec");
   }
 
   // The metadata file of the check's tests: a title, a supplement, a protect value, a file name.

@@ -73,7 +73,7 @@ Text summary_text(const Plan& plan, const Outlook& o) {
     text += u" The free space of the drive is not known.";
   }
   if (o.recycle_bin) {
-    text += u" With ゴミ箱=1 they go to the recycle bin, whose space returns only when it is emptied";
+    text += u" With ゴミ箱=1 deleted recordings go to the recycle bin, whose space returns only when it is emptied";
     if (o.drive.recycle_bin_bytes) {
       text += u"; it holds ";
       text += gb_text(*o.drive.recycle_bin_bytes);
