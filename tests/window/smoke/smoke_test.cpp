@@ -97,7 +97,23 @@ void close_and_wait(Running& running) {
   EXPECT_EQ(exit_code, 0u);
   CloseHandle(running.process.hThread);
   CloseHandle(running.process.hProcess);
+  running.process = {};
 }
+
+// A test that stops part-way must not leave its program running: the
+// program's single-instance mutex would make every later start a second copy.
+struct EndsTheProgram {
+  Running& running;
+  ~EndsTheProgram() {
+    if (!running.process.hProcess) return;
+    if (WaitForSingleObject(running.process.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(running.process.hProcess, 1);
+      WaitForSingleObject(running.process.hProcess, 10000);
+    }
+    CloseHandle(running.process.hThread);
+    CloseHandle(running.process.hProcess);
+  }
+};
 
 void run_and_close(const std::wstring& program, const std::wstring& folder, LRESULT recordings) {
   Running running;
@@ -290,6 +306,7 @@ TEST(Keys, TheKeyboardWorksAfterEveryCommand) {
                  "<title>TP</title>\r\n<supplement></supplement>\r\n<protect>1</protect>\r\n<filename>x.mpg</filename>\r\n");
   work.write(u"vostrel.ini", encode_cp932(u"Dir=" + work.path() + u"\\rec\r\n列長20\r\nゴミ箱=0\r\n"));
   Running running;
+  const EndsTheProgram ends{running};
   start_and_wait_for_list(g_programs[1], wide(work.path()), 4, running);
   if (!running.window) return;
   Keys keys(running);
