@@ -11,9 +11,14 @@ constexpr wchar_t kFindBarClass[] = L"VostrelFindBar";
 enum : int { kEdit = 1, kBody, kNext, kPrevious, kSelectAll, kClose, kResult };
 
 constexpr float kMargin = 60;         // around the row, and between its controls
-constexpr float kEditWidth = 2400;    // at least; it takes what the others leave up to twice that
+constexpr float kEditWidth = 2400;    // as wide as the field grows by itself; twice that at most
 constexpr float kButtonPadding = 300; // beside a caption
 constexpr float kCheckPadding = 360;  // the box and its gap
+constexpr float kEditPadding = 180;   // the field's border and inner margins
+// The field gives way first, down to about ten full-width characters.
+constexpr char16_t kNarrowestFind[] = u"ＮＨＫスペシャル番組";
+// The widest result the bar says.
+constexpr char16_t kWidestResult[] = u"10,000 件";
 
 }  // namespace
 
@@ -50,16 +55,32 @@ float FindBar::text_twips(const Text& text) const {
   return dpi_->to_twips(size.cx);
 }
 
+FindBar::Widths FindBar::widths() const {
+  Widths w;
+  w.check = text_twips(body.text()) + kCheckPadding;
+  const Button* buttons[] = {&next, &previous, &select_all, &close};
+  for (const Button* b : buttons) w.buttons += text_twips(b->text()) + kButtonPadding + kMargin;
+  w.result = std::max(text_twips(kWidestResult), text_twips(u"見つかりません"));
+  w.least_edit = text_twips(kNarrowestFind) + kEditPadding;
+  return w;
+}
+
+float FindBar::minimum_width() const {
+  const Widths w = widths();
+  return 2 * kMargin + w.least_edit + kMargin + w.check + w.buttons + w.result;
+}
+
 void FindBar::place(float left, float top, float width) {
   move({left, top, width, kHeight});
   const float row = kHeight - 2 * kMargin;
-  const float check_width = text_twips(body.text()) + kCheckPadding;
+  const Widths w = widths();
+  const float check_width = w.check;
   Button* buttons[] = {&next, &previous, &select_all, &close};
-  float buttons_width = 0;
-  for (Button* b : buttons) buttons_width += text_twips(b->text()) + kButtonPadding + kMargin;
-  const float rest = width - 2 * kMargin - check_width - kMargin - buttons_width;
-  // The result text gets what the edit field does not need; the field grows to twice its least width first.
-  const float edit_width = std::clamp(rest - 1600, kEditWidth, 2 * kEditWidth);
+  const float rest = width - 2 * kMargin - check_width - kMargin - w.buttons;
+  // The buttons and the result text stay whole: the field gives way first,
+  // down to its least width, and grows to twice its usual width at most.
+  const float edit_width = std::clamp(rest - std::max(w.result, 1600.0f), w.least_edit,
+                                      std::max(w.least_edit, 2 * kEditWidth));
   float x = kMargin;
   edit.move({x, kMargin, edit_width, row});
   x += edit_width + kMargin;

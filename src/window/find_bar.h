@@ -23,6 +23,9 @@ class FindBar : public Control {
   void create(HWND parent, const Dpi& dpi, int id, HFONT font);
   // Places the bar and lays its controls out across it.
   void place(float left, float top, float width);
+  // The least width, in twips, at which its buttons and result text show
+  // whole beside a field of about ten full-width characters.
+  float minimum_width() const;
 
   std::function<void()> on_text_change;  // typed, pasted, an IME commit: not set_find_text
   std::function<void()> on_next;
@@ -57,6 +60,13 @@ class FindBar : public Control {
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void command(int id, int code);
   float text_twips(const Text& text) const;
+  struct Widths {
+    float check = 0;
+    float buttons = 0;  // each with the margin after it
+    float result = 0;
+    float least_edit = 0;
+  };
+  Widths widths() const;
 
   Label result_;
   HFONT font_ = nullptr;

@@ -55,6 +55,8 @@ class Form1 : public ScanView {
 
   // Layout.
   void resize();
+  // The least outer width of the window, in twips: the find bar's beside the list's left edge.
+  float minimum_form_width() const;
   void place_column_guides(int16_t count);
   void column_button_click();
   int16_t column_count() const;  // held as the caption of Command3
@@ -330,6 +332,7 @@ class Form1 : public ScanView {
   std::vector<Text> held_lines_;
   bool save_on_close_ = true;
   bool settings_read_ = false;
+  bool setting_geometry_ = false;  // the state file's geometry: no least width
   bool ends_program_ = false;  // the program's main window: its end ends the message loop
   // List3's click is moving List1's current line: the strip keeps the clicked entry.
   bool following_history_ = false;

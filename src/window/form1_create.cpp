@@ -273,6 +273,13 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // The frame itself has no use for the keys: they go to a control.
       give_focus_back(true);
       return 0;
+    case WM_GETMINMAXINFO:
+      // When the user resizes it: wide enough for the find bar to show its
+      // buttons and result whole beside a field of ten characters.
+      if (find_bar.hwnd() && !setting_geometry_) {
+        reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize.x = dpi_.to_pixels(minimum_form_width());
+      }
+      return 0;
     case WM_CLOSE:
       close_window();
       return 0;

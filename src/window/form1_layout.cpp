@@ -72,6 +72,12 @@ void Form1::resize() {
   place_column_guides(column_count());
 }
 
+float Form1::minimum_form_width() const {
+  // Each place turns into whole pixels on its own: a few pixels to spare.
+  constexpr float kRounding = 120;
+  return list1.left() + kList1RightMargin + find_bar.minimum_width() + kRounding;
+}
+
 void Form1::place_find_bar() {
   if (!find_bar.visible()) return;
   list1.set_height(form_height() - kList1HeightAllowance - FindBar::kHeight);

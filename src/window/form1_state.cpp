@@ -7,8 +7,12 @@
 namespace vostrel {
 
 void Form1::set_form_geometry(float left, float top, float width, float height) {
+  // The state file's geometry is applied as it stands: the least width is
+  // for the user's resizing.
+  setting_geometry_ = true;
   SetWindowPos(hwnd_, nullptr, dpi_.to_pixels(left), dpi_.to_pixels(top), dpi_.to_pixels(width),
                dpi_.to_pixels(height), SWP_NOZORDER | SWP_NOACTIVATE);
+  setting_geometry_ = false;
 }
 
 bool Form1::apply_state_value(const StateValue& value) {
