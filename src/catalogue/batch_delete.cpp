@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "catalogue/deletion_rule.h"
+#include "catalogue/display_width.h"
 #include "catalogue/folder_entries.h"
 #include "catalogue/metadata.h"
 #include "text/number_text.h"
@@ -106,6 +107,25 @@ Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_byt
   const Text left = left_out_text(left_out);
   if (!left.empty()) text += u"\r" + left;
   return text;
+}
+
+Text label_fitting(const Text& label, size_t kept_tail, const std::function<bool(TextView)>& fits) {
+  if (fits(label) || label.size() <= kept_tail) return label;
+  const TextView head = TextView(label).substr(0, label.size() - kept_tail);
+  const TextView tail = TextView(label).substr(label.size() - kept_tail);
+  // Trailing blanks of a padded title column say nothing once it is cut.
+  TextView title = head;
+  while (!title.empty() && title.back() == u' ') title.remove_suffix(1);
+  if (title.size() >= 2 && title.substr(title.size() - 2) == u"..") title.remove_suffix(2);
+  Text cut;
+  for (int cells = display_width(title) - 1; cells >= 0; --cells) {
+    cut = truncate_to_width(Text(title), static_cast<int16_t>(cells));
+    while (!cut.empty() && cut.back() == u' ') cut.pop_back();
+    cut += u"..";
+    cut += tail;
+    if (fits(cut)) return cut;
+  }
+  return u".." + Text(tail);
 }
 
 Text nothing_to_delete_text(const LeftOutCounts& left_out) {

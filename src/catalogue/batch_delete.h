@@ -3,6 +3,7 @@
 // left out and why, the one confirmation, and the summary afterwards. The
 // window asks and deletes; what is decided and said lives here.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "text/text.h"
@@ -50,6 +51,12 @@ Text left_out_text(const LeftOutCounts& counts);
 // labels, how many more, and what is left out; lines joined by CR.
 Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_bytes, const LeftOutCounts& left_out,
                              bool recycle);
+
+// A recording's label cut until `fits` says it does: the part before its
+// last `kept_tail` characters (the title column before the date column)
+// shortened a cell at a time and ended with "..", as the list cuts titles.
+// A label that fits comes back as it is; the tail is never cut.
+Text label_fitting(const Text& label, size_t kept_tail, const std::function<bool(TextView)>& fits);
 
 // When every selected recording is left out.
 Text nothing_to_delete_text(const LeftOutCounts& left_out);

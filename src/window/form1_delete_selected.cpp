@@ -24,6 +24,44 @@ namespace {
 constexpr UINT kBatchConfirmation = MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2;  // No is always the default
 constexpr TextView kNoMetadataStatus = u"gno";
 constexpr int kShellCancelled = 1223;  // ERROR_CANCELLED
+constexpr size_t kDateColumnLength = 15;
+constexpr size_t kNamedInConfirmation = 10;
+
+// A line of a message box that the box shows without wrapping it. Measured
+// under Wine: its box wraps every line wider than 308 pixels at 96 DPI, on
+// any screen; Windows' boxes at 800 x 600 are wider. A few pixels to spare.
+class MessageBoxLine {
+ public:
+  explicit MessageBoxLine(const Dpi& dpi) : widest_(MulDiv(300, dpi.dots_per_inch, 96)) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, font_);
+  }
+  ~MessageBoxLine() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(font_);
+  }
+  MessageBoxLine(const MessageBoxLine&) = delete;
+  MessageBoxLine& operator=(const MessageBoxLine&) = delete;
+  bool fits(TextView line) const {
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, reinterpret_cast<const wchar_t*>(line.data()), static_cast<int>(line.size()), &size);
+    return size.cx <= widest_;
+  }
+  Text cut(const Text& label, size_t tail) const {
+    return label_fitting(label, tail, [this](TextView line) { return fits(line); });
+  }
+
+ private:
+  int widest_;
+  HFONT font_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
 
 // One selected recording, known by its folder index: list positions shift as lines go.
 struct Selected {
@@ -31,6 +69,7 @@ struct Selected {
   int position;  // in List1 when the command began
   Text folder;
   Text label;  // for the confirmation
+  size_t label_tail = 0;  // its characters after the title: the date column, or none for a folder name
   LeftOut left_out = LeftOut::none;
 };
 
@@ -72,9 +111,10 @@ void Form1::delete_selected_command() {
     }
     if (seen[static_cast<size_t>(*index)]) continue;  // two lines of one folder: it goes once
     seen[static_cast<size_t>(*index)] = true;
-    Selected s{*index, positions[i], dir1.entry(*index), {}, LeftOut::none};
+    Selected s{*index, positions[i], dir1.entry(*index), {}, 0, LeftOut::none};
     const bool no_metadata = TextView(line).substr(line.size() - kNoMetadataStatus.size()) == kNoMetadataStatus;
     s.label = no_metadata ? folder_name_of(s.folder, name_length) : Text(title_and_date_part(line));
+    s.label_tail = no_metadata ? 0 : kDateColumnLength;
     s.left_out = deletion_left_out(s.folder, name_length);
     left_out.add(s.left_out);
     selected.push_back(std::move(s));
@@ -86,10 +126,12 @@ void Form1::delete_selected_command() {
   if (cancel_requested_) return;  // stopped before anything was touched
 
   std::vector<Text> labels;
+  const MessageBoxLine fit(dpi_);
   uint64_t video_bytes = 0;
   for (const Selected& s : selected) {
     if (s.left_out != LeftOut::none) continue;
-    labels.push_back(s.label);
+    // The box names the first ten; each on one line of its own.
+    labels.push_back(labels.size() < kNamedInConfirmation ? fit.cut(s.label, s.label_tail) : s.label);
     if (const auto size = file_size(video_path(s.folder, name_length))) video_bytes += *size;
   }
   const bool recycle = settings.use_recycle_bin != 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/display_width.h"
 #include "catalogue/metadata.h"
 #include "support/temp_folder.h"
 #include "text/codepage.h"
@@ -118,6 +119,32 @@ TEST(BatchDelete, LeftOutReasonsInTheirFixedOrder) {
             u"録画中 1 件・ChpBmp0000以外のフォルダ 1 件・メタデータを読めない録画 2 件・調べられないフォルダ 1 件は削除しません。");
   EXPECT_EQ(left_out_reason_text(LeftOut::metadata_unreadable), u"メタデータを読めません");
   EXPECT_EQ(left_out_reason_text(LeftOut::folder_unreadable), u"フォルダを調べられません");
+}
+
+TEST(BatchDelete, ALabelIsCutToFitItsLine) {
+  // Fitting here: at most this many cells.
+  const auto within = [](int cells) { return [cells](TextView line) { return display_width(line) <= cells; }; };
+  const Text date = u"12/03/05 10:43 ";
+  const Text long_title = Text(29, u'あ') + u"..";  // a title column of 60 cells, cut by the list
+  const struct {
+    const char* name;
+    Text label;
+    size_t tail;
+    int cells;
+    Text expected;
+  } cases[] = {
+      {"a label that fits stays", u"Weekly    " + date, 15, 40, u"Weekly    " + date},
+      {"the title is cut, the date stays", long_title + date, 15, 40, Text(11, u'あ') + u".." + date},
+      {"a cell that would cross the edge goes", u"aあああ  " + date, 15, 21, u"aあ.." + date},
+      {"a folder name is cut at its end", u"12-03-05-10-43-00-0-ＮＨＫ総合", 0, 24, u"12-03-05-10-43-00-0-Ｎ.."},
+      {"nothing left of the title", long_title + date, 15, 16, u".." + date},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Text cut = label_fitting(c.label, c.tail, within(c.cells));
+    EXPECT_EQ(cut, c.expected);
+    EXPECT_LE(display_width(cut), std::max<int>(c.cells, display_width(u".." + c.label.substr(c.label.size() - c.tail))));
+  }
 }
 
 TEST(BatchDelete, TheSummarySaysWhatHappenedToEachKind) {

@@ -374,6 +374,48 @@ TEST_F(DeleteSelected, NoCommandStartsInsideAnother) {
   EXPECT_EQ(titles(), "ABC");
 }
 
+// A long title would push its date onto a line of its own in the box: each
+// recording's line is cut to what the box shows unwrapped, measured in the
+// box's font; the counts, the size and the reasons stay as they are.
+TEST_F(DeleteSelected, EachRecordingKeepsOneLineInTheConfirmation) {
+  add_recording({name_of('A'), Text(80, u'謎'), u"", u"0"});
+  add_recording({name_of('B'), u"TB", u"", u"0"});
+  add_recording({name_of('C'), u"TC", u"", u"1"});
+  write_settings(u"列長60\r\nゴミ箱=0\r\n");
+  Form1& f = start(vostrela_config());
+  select({0, 1, 2});
+  desktop.answers = {IDNO};
+  f.delete_selected_command();
+  ASSERT_EQ(desktop.shown.size(), 1u);
+  const Text& text = desktop.shown[0].text;
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  std::vector<Text> lines;
+  for (size_t at = 0, end; at <= text.size(); at = end + 1) {
+    end = text.find(u'\r', at);
+    if (end == Text::npos) end = text.size();
+    lines.push_back(text.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], u"選択した 2 件の録画 (0.0 GB) を完全に削除します。元に戻せません。");
+  EXPECT_EQ(lines[3], u"プロテクト 1 件は削除しません。");
+  for (size_t i = 1; i <= 2; ++i) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide(lines[i]), static_cast<int>(lines[i].size()), &size);
+    EXPECT_LE(size.cx, 300) << to_utf8(lines[i]);  // Wine's box wraps a line wider than 308 pixels
+  }
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 17), u"..12/03/01 10:00 ");
+  EXPECT_EQ(lines[1].substr(0, 2), u"謎謎");
+  EXPECT_EQ(lines[2].substr(0, 2), u"TB");
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+}
+
 // The real shell under Wine: two recordings into the trash, two deleted for good.
 class BatchWithTheRealDesktop : public WindowsDesktop {
  public:
