@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
@@ -120,6 +121,53 @@ TEST(MakeRecordings, MetadataFilesHoldWhatTheScanReads) {
   EXPECT_EQ(lines.back().substr(lines.back().size() - 3), u"Rec");
 }
 
+// The mix of a real record folder: three in five recordings are episodes of
+// series of 2 to 30, each series one row of --space whatever tags, markers
+// and widths its titles carry; a few have no title; the rest are single
+// programmes, each its own row.
+TEST(MakeRecordings, MixGroupsIntoSeriesSinglesAndAFewUntitled) {
+  ToolRuns runs;
+  const int count = 300;
+  for (const auto* folder : {u"rec", u"again"}) {
+    const ProgramRun made = runs.make_recordings({u"--mix", u"--seed", u"4", u"--settings", u".", folder, u"300"});
+    ASSERT_EQ(made.exit_status, 0) << made.err;
+  }
+  EXPECT_EQ(tree(runs.folder() / u"again"), tree(runs.folder() / u"rec")) << "the same seed, the same recordings";
+
+  // vostrel.ini named the last folder made.
+  ASSERT_TRUE(write_lines(runs.folder() / u"vostrel.ini", {u"Dir=" + runs.record_folder()}));
+  const ProgramRun space = runs.list({u"--space", u"--format", u"json"});
+  ASSERT_EQ(space.exit_status, 0) << space.err;
+  const nlohmann::json report = nlohmann::json::parse(space.out);
+  int in_series = 0, singles = 0, untitled = 0, total = 0;
+  for (const auto& row : report["series"]) {
+    const int n = row["count"];
+    total += n;
+    if (row["title"] == "(タイトルなし)") {
+      untitled = n;
+    } else if (n == 1) {
+      ++singles;
+    } else {
+      in_series += n;
+    }
+    EXPECT_LE(n, 30) << row["title"];
+  }
+  EXPECT_EQ(total, count);
+  EXPECT_EQ(untitled, 3);
+  EXPECT_GE(in_series, count * 3 / 5 - 1);
+  EXPECT_LE(in_series, count * 3 / 5);
+  EXPECT_EQ(singles, count - in_series - untitled);
+
+  // Tags and markers in both widths, and the newest still recording.
+  const ProgramRun records = runs.list({u"--format", u"json"});
+  std::string titles;
+  for (const auto& r : nlohmann::json::parse(records.out)) titles += r["title"].get<std::string>() + "\n";
+  for (const char* form : {"[", "［", "(", "（", "【", "#", "＃", "第"}) {
+    EXPECT_NE(titles.find(form), std::string::npos) << form;
+  }
+  EXPECT_EQ(nlohmann::json::parse(records.out).back()["status"], "recording");
+}
+
 TEST(MakeRecordings, SettingsFileNamesTheRecordFolderAndRelatedFolders) {
   ToolRuns runs;
   runs.make_demo();
@@ -150,6 +198,8 @@ TEST(MakeRecordings, RefusesBadArgumentsAndAFolderThatHoldsSomething) {
       {{u"rec", u"many"}, 2},
       {{u"--seed", u"rec", u"3"}, 2},  // the seed is no number
       {{u"--colour", u"rec", u"3"}, 2},
+      {{u"--demo", u"--mix", u"rec"}, 2},
+      {{u"--mix", u"rec"}, 2},  // a count is needed with --mix too
       {{u"used", u"3"}, 1},
       {{u"--demo", u"used"}, 1},
   };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/make-recordings/demo_recordings.h"
+#include "tools/make-recordings/mixed_recordings.h"
 #include "tools/make-recordings/random_recordings.h"
 #include "tools/make-recordings/tool_paths.h"
 
@@ -21,7 +22,7 @@ using namespace vostrel::tools;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters] OUTDIR N\n"
+    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters] [--mix] OUTDIR N\n"
     "       make-recordings --demo [--settings DIR] OUTDIR [N]\n"
     "\n"
     "Creates the record folder OUTDIR (it must not exist or be empty) with N\n"
@@ -39,12 +40,19 @@ constexpr const char* kUsage =
     "  --chapters      give each recording a chapter picture for every three\n"
     "                  minutes of its length, as a recorder leaves them, instead\n"
     "                  of one\n"
+    "  --mix           the mix of a real record folder instead: many series of 2\n"
+    "                  to 30 episodes, their titles with broadcast tags ([字],\n"
+    "                  【再】, ...) and episode markers (第３話, #12, (1), ...) in\n"
+    "                  half and full width, many single programmes, and a few\n"
+    "                  recordings without a title. Without it the recordings are\n"
+    "                  those of earlier versions, seed for seed.\n"
     "  --help          print this text\n";
 
 struct Options {
   uint64_t seed = 1;
   bool demo = false;
   bool chapters = false;
+  bool mix = false;
   std::optional<fs::path> settings;
   fs::path outdir;
   long long count = 0;
@@ -72,6 +80,8 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
       options.demo = true;
     } else if (std::strcmp(a, "--chapters") == 0) {
       options.chapters = true;
+    } else if (std::strcmp(a, "--mix") == 0) {
+      options.mix = true;
     } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc && parse_number(argv[i + 1], ~0ull, number)) {
       options.seed = number;
       ++i;
@@ -86,6 +96,10 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
   }
   unsigned long long count = 0;
   const bool count_ok = operands.size() == 2 && parse_number(operands[1], 1000000, count);
+  if (options.demo && options.mix) {
+    std::fprintf(stderr, "make-recordings: --demo and --mix are two different sets; give one\n\n%s", kUsage);
+    return 2;
+  }
   if (!(count_ok || (options.demo && operands.size() == 1))) {
     std::fprintf(stderr, "make-recordings: give OUTDIR and a count N of 0 to 1000000\n\n%s", kUsage);
     return 2;
@@ -103,15 +117,18 @@ int generate(const Options& options) {
     return 1;
   }
   fs::create_directories(options.outdir);
+  const auto write = [&](Recording r) {
+    if (options.chapters && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
+    write_recording(options.outdir, r);
+  };
   if (options.demo) {
     for (const Recording& r : demo_recordings()) write_recording(options.outdir, r);
+  } else if (options.mix) {
+    MixedRecordings recordings(options.seed, options.count);
+    for (long long i = 0; i < options.count; ++i) write(recordings.next());
   } else {
     RandomRecordings recordings(options.seed);
-    for (long long i = 0; i < options.count; ++i) {
-      Recording r = recordings.next(i + 1 == options.count);
-      if (options.chapters && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
-      write_recording(options.outdir, r);
-    }
+    for (long long i = 0; i < options.count; ++i) write(recordings.next(i + 1 == options.count));
   }
   if (options.settings) write_demo_settings(*options.settings, options.outdir);
   return 0;

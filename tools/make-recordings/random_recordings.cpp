@@ -48,28 +48,6 @@ constexpr const char16_t* kSentences[] = {
     u"字幕放送・解説放送あり。",
 };
 
-constexpr int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-StartTime start_time(int64_t minutes) {
-  StartTime t;
-  int64_t days = minutes / (24 * 60);
-  t.hour = static_cast<int>(minutes / 60 % 24);
-  t.minute = static_cast<int>(minutes % 60);
-  t.year = 2012;
-  while (days >= (leap(t.year) ? 366 : 365)) days -= leap(t.year++) ? 366 : 365;
-  t.month = 1;
-  for (;;) {
-    const int length = kDaysInMonth[t.month - 1] + (t.month == 2 && leap(t.year) ? 1 : 0);
-    if (days < length) break;
-    days -= length;
-    ++t.month;
-  }
-  t.day = static_cast<int>(days) + 1;
-  return t;
-}
-
 Text number(int n) {
   const std::string s = std::to_string(n);
   return Text(s.begin(), s.end());
@@ -77,68 +55,46 @@ Text number(int n) {
 
 }  // namespace
 
-RandomRecordings::RandomRecordings(uint64_t seed) : state_(seed), size_state_(seed ^ 0x7669646F73697A65ull) {}
-
-// SplitMix64: the same numbers on every platform and standard library.
-uint64_t RandomRecordings::next_number(uint64_t& state) {
-  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-int RandomRecordings::below(int n, uint64_t& state) {
-  return static_cast<int>(next_number(state) % static_cast<uint64_t>(n));
-}
-
-// MPEG-2 as a recorder writes it, 25 to 60 MB a minute: a few hundred MB for
-// a short programme, several GB for a film. A recording that failed at its
-// start leaves an empty file now and then.
-uint64_t RandomRecordings::video_bytes(int minutes) {
-  if (below(40, size_state_) == 0) return 0;
-  const uint64_t bytes_a_minute = (25 + static_cast<uint64_t>(below(36, size_state_))) << 20;
-  const uint64_t jitter = static_cast<uint64_t>(below(1 << 20, size_state_));
-  return static_cast<uint64_t>(minutes) * bytes_a_minute + jitter;
-}
+RandomRecordings::RandomRecordings(uint64_t seed) : stream_(seed), sizes_(seed ^ 0x7669646F73697A65ull) {}
 
 Text RandomRecordings::title() {
   Text t;
-  if (below(8) == 0) t += pick(kPrefixes);
-  t += pick(kSeries);
-  switch (below(4)) {
-    case 0: t += u" 第" + number(1 + below(50)) + u"話"; break;
-    case 1: t += u" #" + number(1 + below(200)); break;
+  if (stream_.below(8) == 0) t += stream_.pick(kPrefixes);
+  t += stream_.pick(kSeries);
+  switch (stream_.below(4)) {
+    case 0: t += u" 第" + number(1 + stream_.below(50)) + u"話"; break;
+    case 1: t += u" #" + number(1 + stream_.below(200)); break;
     default: break;
   }
-  if (below(3) == 0) t += pick(kSubtitles);
+  if (stream_.below(3) == 0) t += stream_.pick(kSubtitles);
   return t;
 }
 
 Text RandomRecordings::supplement() {
-  Text s = pick(kSentences);
-  const int more = below(3);
+  Text s = stream_.pick(kSentences);
+  const int more = stream_.below(3);
   for (int i = 0; i < more; ++i) {
-    s += below(4) == 0 ? u"\n" : u"";  // some supplements run over several lines
-    s += pick(kSentences);
+    s += stream_.below(4) == 0 ? u"\n" : u"";  // some supplements run over several lines
+    s += stream_.pick(kSentences);
   }
   return s;
 }
 
 Recording RandomRecordings::next(bool newest) {
-  minutes_ += 5 + below(48) * 5;  // folder names stay unique and in time order
+  minutes_ += 5 + stream_.below(48) * 5;  // folder names stay unique and in time order
   Metadata m;
-  m.start = start_time(minutes_);
-  m.minutes = 5 + 5 * below(36);
-  const Text channel = pick(kChannels);
+  m.start = start_time_after(minutes_);
+  m.minutes = 5 + 5 * stream_.below(36);
+  const Text channel = stream_.pick(kChannels);
   m.channel = channel.substr(2);
   m.title = title();
-  m.genre = pick(kGenres);
+  m.genre = stream_.pick(kGenres);
   m.supplement = supplement();
-  m.protect = newest ? u"65535" : below(4) == 0 ? u"1" : u"0";
+  m.protect = newest ? u"65535" : stream_.below(4) == 0 ? u"1" : u"0";
   Recording r;
   r.folder_name = recording_folder_name(m.start, channel);
   r.metadata = std::move(m);
-  r.video_bytes = video_bytes(r.metadata->minutes);
+  r.video_bytes = recorded_video_bytes(r.metadata->minutes, sizes_);
   minutes_ += r.metadata->minutes;
   return r;
 }

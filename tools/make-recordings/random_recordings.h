@@ -4,6 +4,7 @@
 // recording after another in time, the newest still being recorded.
 #include <cstdint>
 
+#include "tools/make-recordings/random_stream.h"
 #include "tools/make-recordings/recording_files.h"
 
 namespace vostrel::tools {
@@ -15,21 +16,13 @@ class RandomRecordings {
   Recording next(bool newest);
 
  private:
-  static uint64_t next_number(uint64_t& state);
-  int below(int n) { return below(n, state_); }
-  static int below(int n, uint64_t& state);
-  uint64_t video_bytes(int minutes);
-  template <size_t N>
-  const char16_t* pick(const char16_t* const (&pool)[N]) {
-    return pool[below(static_cast<int>(N))];
-  }
   Text title();
   Text supplement();
 
-  uint64_t state_;
+  RandomStream stream_;
   // The video sizes come from a stream of their own, so that the titles and
   // times of a seed stay what they were before the videos had sizes.
-  uint64_t size_state_;
+  RandomStream sizes_;
   // Minutes since 2012-01-01 00:00.
   int64_t minutes_ = 0;
 };
