@@ -41,8 +41,8 @@ void fill_part(HDC dc, const RECT& r, int part) {
   FrameRect(dc, &r, frame);
 }
 
-Text share_text(uint64_t part, uint64_t total) {
-  if (total == 0) return u"";
+Text share_text(uint64_t part, uint64_t total, bool shares) {
+  if (total == 0 || !shares) return u"";
   const int percent = static_cast<int>((part * 1000 / total + 5) / 10);
   return u" (" + group_thousands(percent) + u"%)";
 }
@@ -84,6 +84,9 @@ void DiskBar::set_figures(const SpaceFigures& f) {
   } else {
     note_ += u"ゴミ箱の容量は調べられません (ネットワークドライブなど)。";
   }
+  // Sparse or compressed videos: their sizes say more than the drive holds,
+  // so the parts are drawn within the used space and no shares are given.
+  shares_ = !f.recordings_exceed_used;
   if (f.recordings_exceed_used) note_ += u"録画の大きさがドライブの使用量を超えています (スパースまたは圧縮されたファイル)。";
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -92,7 +95,7 @@ Text DiskBar::legend_text() const {
   Text text;
   for (const Part& p : parts_) {
     if (!p.known) continue;
-    text += p.label + u" " + gigabytes_text(p.bytes) + u" GB" + share_text(p.bytes, total_) + u"\r\n";
+    text += p.label + u" " + gigabytes_text(p.bytes) + u" GB" + share_text(p.bytes, total_, shares_ || &p == &parts_[kFree]) + u"\r\n";
   }
   return text + note_;
 }
@@ -106,12 +109,16 @@ void DiskBar::paint(HDC dc, const RECT& client) const {
   if (total_ == 0) {
     fill_part(dc, bar, kFree);
   } else {
-    // The parts side by side in their order; the free part takes what rounding leaves.
+    // The parts side by side in their order, each within what the drive has
+    // left for it; the free part takes what rounding leaves.
     const int width = static_cast<int>(bar.right - bar.left);
+    uint64_t left_for_parts = total_ - std::min(total_, parts_[kFree].known ? parts_[kFree].bytes : 0);
     int x = bar.left;
     for (int i = 0; i < 4; ++i) {
       if (!parts_[i].known) continue;
-      int w = static_cast<int>(static_cast<double>(parts_[i].bytes) / static_cast<double>(total_) * width + 0.5);
+      const uint64_t bytes = i == kFree ? parts_[i].bytes : std::min(parts_[i].bytes, left_for_parts);
+      if (i != kFree) left_for_parts -= bytes;
+      int w = static_cast<int>(static_cast<double>(bytes) / static_cast<double>(total_) * width + 0.5);
       if (i == kFree) w = bar.right - x;
       w = std::clamp(w, 0, static_cast<int>(bar.right - x));
       if (w == 0) continue;
@@ -129,7 +136,7 @@ void DiskBar::paint(HDC dc, const RECT& client) const {
     const int left = client.left + (slot % 2) * half;
     const int top = client.top + dpi_->to_pixels(kLegendTop) + (slot / 2) * line;
     fill_part(dc, {left, top + (line - swatch) / 2, left + swatch, top + (line - swatch) / 2 + swatch}, i);
-    const Text label = parts_[i].label + u"  " + gigabytes_text(parts_[i].bytes) + u" GB" + share_text(parts_[i].bytes, total_);
+    const Text label = parts_[i].label + u"  " + gigabytes_text(parts_[i].bytes) + u" GB" + share_text(parts_[i].bytes, total_, shares_ || i == kFree);
     RECT text_rect{left + swatch + swatch / 2, top, left + half, top + line};
     DrawTextW(dc, wide(label), static_cast<int>(label.size()), &text_rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     ++slot;

@@ -11,8 +11,8 @@ namespace vostrel {
 
 class DiskBar : public Control {
  public:
-  // Its height in twips: the bar and two lines of legend.
-  static constexpr float kHeight = 1020;
+  // Its height in twips: the bar, two lines of legend and a line of notes.
+  static constexpr float kHeight = 1310;
 
   void create(HWND parent, const Dpi& dpi, int id, HFONT font);
   // Nothing known yet: an empty bar.
@@ -33,6 +33,7 @@ class DiskBar : public Control {
   };
   Part parts_[4];
   uint64_t total_ = 0;
+  bool shares_ = true;  // false when the parts do not add up to the drive (sparse videos)
   Text note_;  // why a part is missing
   HFONT font_ = nullptr;
 };

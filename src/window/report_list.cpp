@@ -82,24 +82,21 @@ void ReportList::select_all() { ListView_SetItemState(hwnd_, -1, LVIS_SELECTED, 
 
 Text ReportList::cell(int position, int column) const {
   if (!cell_text || position < 0 || position >= static_cast<int>(order_.size())) return {};
-  return cell_text(order_[static_cast<size_t>(position)], column);
+  // A line break or TAB in a title shows as its control picture, as the
+  // lister prints it: a cell is one line, and its copy one field.
+  Text text = cell_text(order_[static_cast<size_t>(position)], column);
+  for (char16_t& c : text) {
+    if (c < 0x20) c = static_cast<char16_t>(0x2400 + c);
+  }
+  return text;
 }
 
 Text ReportList::selection_as_text() const {
-  // A TAB or line break inside a cell would split it: shown by its control picture.
-  const auto field = [](Text text) {
-    for (char16_t& c : text) {
-      if (c == u'\t') c = u'\u2409';
-      else if (c == u'\n') c = u'\u240A';
-      else if (c == u'\r') c = u'\u240D';
-    }
-    return text;
-  };
   Text text;
   for (size_t i = 0; i < columns_.size(); ++i) text += (i ? u"\t" : u"") + columns_[i].title;
   text += u"\r\n";
   for (int p = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED); p >= 0; p = ListView_GetNextItem(hwnd_, p, LVNI_SELECTED)) {
-    for (size_t i = 0; i < columns_.size(); ++i) text += (i ? u"\t" : u"") + field(cell(p, static_cast<int>(i)));
+    for (size_t i = 0; i < columns_.size(); ++i) text += (i ? u"\t" : u"") + cell(p, static_cast<int>(i));
     text += u"\r\n";
   }
   return text;
