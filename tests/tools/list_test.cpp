@@ -44,6 +44,11 @@ std::vector<Text> demo_lines() {
       // No metadata file: the date of the folder name.
       u".0-NHK総合" + spaces(18) + u"24/11/02 21:00 0012 gno",
       u"映画「七人の侍」" + spaces(12) + u"24/11/03 20:00 0013 Rec",
+      // Three episodes of one series, and a large recording.
+      u"【新】ドラマ１０「大奥」(1)" + spaces(1) + u"24/11/08 22:00 0014 off",
+      u"ドラマ１０「大奥」（２）［.." u"24/11/15 22:00 0015    ",
+      u"{終]ドラマ１０「大奥」 #3 .." u"24/11/22 22:00 0016 off",
+      u"ＦＩＦＡワールドカップ　決.." u"24/12/18 23:00 0017 off",
   };
 }
 
@@ -110,10 +115,10 @@ TEST(VostrelList, FindPrintsTheMatchingLinesAsTheWindowFindsThem) {
   runs.make_demo();
   // A folder name outside code page 932, and so outside the ANSI code page
   // that a main() on Windows would get its arguments in.
-  const Text foreign = u"24-12-01-09-00-00-0-Ünïcode📺";
+  const Text foreign = u"24-12-31-09-00-00-0-Ünïcode📺";
   runs.folder().make_folder(u"rec\\" + foreign);
   const std::vector<Text> demo = as_utf8_output(demo_lines());
-  const Text foreign_line = u".0-Ünïcode📺" + spaces(16) + u"24/12/01 09:00 0014 gno";
+  const Text foreign_line = u".0-Ünïcode📺" + spaces(16) + u"24/12/31 09:00 0018 gno";
   struct Case {
     const char* what;
     std::vector<Text> arguments;

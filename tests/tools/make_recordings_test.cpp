@@ -168,6 +168,31 @@ TEST(MakeRecordings, MixGroupsIntoSeriesSinglesAndAFewUntitled) {
   EXPECT_EQ(nlohmann::json::parse(records.out).back()["status"], "recording");
 }
 
+// The demo shows what fills the disk: a series of three episodes whose
+// titles differ in tags and markers, a large recording, and a plan of 5 GB
+// that leaves out the older recordings it must not propose.
+TEST(MakeRecordings, DemoShowsASeriesALargeRecordingAndAPlan) {
+  ToolRuns runs;
+  runs.make_demo();
+  const ProgramRun space = runs.list({u"--space", u"--format", u"json"});
+  ASSERT_EQ(space.exit_status, 0) << space.err;
+  const nlohmann::json series = nlohmann::json::parse(space.out)["series"];
+  EXPECT_EQ(series[0]["title"], "ＦＩＦＡワールドカップ　決勝");
+  EXPECT_EQ(series[0]["bytes"], 45ull << 30);
+  const auto ooku = std::find_if(series.begin(), series.end(), [](const auto& s) { return s["count"] == 3; });
+  ASSERT_NE(ooku, series.end());
+  EXPECT_EQ((*ooku)["title"], "ドラマ１０「大奥」");
+  EXPECT_EQ((*ooku)["protected"], 1);
+
+  // Oldest first: not the protected recording 1, nor 2, which has no metadata file.
+  const ProgramRun plan = runs.list({u"--plan-free", u"5G", u"--format", u"json"});
+  ASSERT_EQ(plan.exit_status, 0) << plan.err;
+  const nlohmann::json planned = nlohmann::json::parse(plan.out);
+  std::vector<int> proposed;
+  for (const auto& r : planned["plan"]) proposed.push_back(r["index"]);
+  EXPECT_EQ(proposed, (std::vector<int>{0, 3}));
+}
+
 TEST(MakeRecordings, SettingsFileNamesTheRecordFolderAndRelatedFolders) {
   ToolRuns runs;
   runs.make_demo();

@@ -73,11 +73,21 @@ std::vector<Recording> demo_recordings() {
   empty_folder.video = false;
   set.push_back(std::move(empty_folder));
   set.push_back(recording(u"24-11-03-20-00-00-1-WOWOWプライム", u"映画「七人の侍」", u"65535"));
+  // Three episodes of one series, their titles written three ways: the space
+  // report shows them as one series, and the plan to make room never
+  // proposes the protected one.
+  set.push_back(recording(u"24-11-08-22-00-00-0-NHK総合", u"【新】ドラマ１０「大奥」(1)", u"0"));
+  set.push_back(recording(u"24-11-15-22-00-00-0-NHK総合", u"ドラマ１０「大奥」（２）［字］", u"1"));
+  set.push_back(recording(u"24-11-22-22-00-00-0-NHK総合", u"[終]ドラマ１０「大奥」 #3「最終回」", u"0"));
+  // A final of three hours in 4K, the largest by far.
+  set.push_back(recording(u"24-12-18-23-00-00-1-BS4K", u"ＦＩＦＡワールドカップ　決勝", u"0"));
   // Video sizes as a recorder leaves them, in MiB: an hour is about 2.4 GB,
-  // the film still being recorded has reached 6.8 GB, and the recording cut
-  // short by a crash left an empty video. Folder 12 has no video at all.
-  const uint64_t mebibytes[] = {2410, 1205, 1530, 2890, 1740, 3120, 610, 1450, 4780, 2980, 9860, 0, 2330, 6970};
-  static_assert(sizeof mebibytes / sizeof mebibytes[0] == 14);
+  // the film still being recorded has reached 6.8 GB, the 4K final 45 GB,
+  // and the recording cut short by a crash left an empty video. Folder 12
+  // has no video at all.
+  const uint64_t mebibytes[] = {2410, 1205, 1530, 2890, 1740, 3120, 610,  1450, 4780,
+                                2980, 9860, 0,    2330, 6970, 2650, 2710, 2690, 46080};
+  static_assert(sizeof mebibytes / sizeof mebibytes[0] == 18);
   for (size_t i = 0; i < set.size() && i < std::size(mebibytes); ++i) set[i].video_bytes = mebibytes[i] << 20;
   return set;
 }
