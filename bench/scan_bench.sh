@@ -16,6 +16,13 @@
 # of what they print. The recordings have a chapter picture for every three
 # minutes, as a recorder leaves them, since the check lists ChpBmp0000.
 #
+# The reports of what fills the disk run over 10,000 recordings of the mix of
+# a real record folder (make-recordings --mix: series, single programmes, a
+# few untitled), each beside --format json over the same folder, which reads
+# the same metadata files and video sizes: --space and --largest (target
+# 1.2), --plan-free of a tenth of the recordings' videos (target 1.4), and
+# the peak memory of each against that of --format json (target 1.2).
+#
 #   bench/scan_bench.sh [BUILD_DIR] [ROUNDS]   (default: build/bench, which bench/run builds; 21 rounds)
 #
 # Results (CSV of every run, and the figures as printed) go to
@@ -67,6 +74,16 @@ for n in "${sizes[@]}" 1; do
              "list+cache-$n=ls -f '$d/rec' > /dev/null; cat '$d/warm/vostrel.tmp' > /dev/null")
 done
 
+m=$work/mix
+echo "== generating 10000 recordings of the mix" >&2
+"$make_recordings" --mix --seed 1 --chapters --settings "$m" "$m/rec" 10000 >/dev/null
+# A tenth of the videos: the plan walks the oldest folders until it has that much.
+plan_size=$(find "$m/rec" -name '*.mpg' -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f", s / 10 }')
+commands+=("mix-json=cd '$m' && '$list' --format json > /dev/null"
+           "mix-space=cd '$m' && '$list' --space > /dev/null"
+           "mix-largest=cd '$m' && '$list' --largest > /dev/null"
+           "mix-plan=cd '$m' && '$list' --plan-free $plan_size > /dev/null")
+
 echo "== timing: $rounds rounds, every command once a round" >&2
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 "$paired_runs" "$rounds" 2 "${commands[@]}" > "$results/scan.csv"
@@ -109,6 +126,21 @@ for n in "${sizes[@]}"; do
   verdict "check / cold ($n)" "$(paired_ratio "check-$n" "cold-$n")" 1.5
   verdict "json / cold ($n)" "$(paired_ratio "json-$n" "cold-$n")" 1.3
   verdict "csv / cold ($n)" "$(paired_ratio "csv-$n" "cold-$n")" 1.3
+done
+
+echo
+echo "Reports of what fills the disk, 10000 recordings of the mix, ratios of paired runs to --format json"
+verdict "--space / --format json" "$(paired_ratio mix-space mix-json)" 1.2
+verdict "--largest / --format json" "$(paired_ratio mix-largest mix-json)" 1.2
+verdict "--plan-free $plan_size / --format json" "$(paired_ratio mix-plan mix-json)" 1.4
+json_peak=$(median mix-json 4)
+for report in space largest plan-free; do
+  peak=$(median "mix-${report%-free}" 4)
+  verdict "peak memory, --$report / --format json ($peak KiB / $json_peak KiB)" \
+    "$(awk -v p="$peak" -v j="$json_peak" 'BEGIN { print p / j }')" 1.2
+done
+for name in mix-json mix-space mix-largest mix-plan; do
+  awk -v name="$name" -v s="$(median "$name" 3)" 'BEGIN { printf "  %-18s %8.1f ms\n", name, s * 1000 }'
 done
 
 echo
