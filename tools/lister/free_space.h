@@ -12,10 +12,10 @@ namespace vostrel::tools {
 // status line has it) or when it cannot be asked.
 std::optional<unsigned long long> record_folder_free_space(const Text& recordfolder);
 
-// The drive's total bytes, the bytes free to the user as above and, on
-// Windows, what its recycle bin holds: each empty where the system does not
-// tell it (a network path, the recycle bin of a network drive, the recycle
-// bin off Windows).
+// The total bytes and the bytes free to the user of the volume that holds
+// the folder (a share's too, on Windows) and, on Windows, what its recycle
+// bin holds: each empty where the system does not tell it (the recycle bin
+// of a network drive, the recycle bin off Windows).
 DriveSpace record_folder_drive_space(const Text& recordfolder);
 
 }  // namespace vostrel::tools

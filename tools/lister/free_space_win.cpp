@@ -31,7 +31,7 @@ class NoCriticalErrorBoxes {
 // otherwise needs nothing of the shell, does not load shell32 at every start
 // (it stays loaded for the rest of the run). It fails for a drive without a
 // recycle bin, as a network drive is.
-void add_recycle_bin(const Text& root, DriveSpace& drive) {
+void add_recycle_bin(const wchar_t* root, DriveSpace& drive) {
   using QueryRecycleBin = HRESULT(WINAPI*)(LPCWSTR, LPSHQUERYRBINFO);
   const HMODULE shell = LoadLibraryW(L"shell32.dll");
   if (!shell) return;
@@ -39,8 +39,7 @@ void add_recycle_bin(const Text& root, DriveSpace& drive) {
       reinterpret_cast<QueryRecycleBin>(reinterpret_cast<void*>(GetProcAddress(shell, "SHQueryRecycleBinW")));
   SHQUERYRBINFO info{};
   info.cbSize = sizeof info;
-  if (query && SUCCEEDED(query(reinterpret_cast<const wchar_t*>(root.c_str()), &info)) && info.i64Size >= 0 &&
-      info.i64NumItems >= 0) {
+  if (query && SUCCEEDED(query(root, &info)) && info.i64Size >= 0 && info.i64NumItems >= 0) {
     drive.recycle_bin_bytes = static_cast<uint64_t>(info.i64Size);
     drive.recycle_bin_items = static_cast<uint64_t>(info.i64NumItems);
   }
@@ -61,15 +60,18 @@ std::optional<unsigned long long> record_folder_free_space(const Text& recordfol
 
 DriveSpace record_folder_drive_space(const Text& recordfolder) {
   DriveSpace drive;
-  const auto root = drive_root(recordfolder);
-  if (!root) return drive;
-  ULARGE_INTEGER available{}, total{}, free{};
+  // The volume that holds the folder, as the record folder window asks it:
+  // a share's or a mounted folder's own, where the drive letter's would be
+  // another's.
+  wchar_t root[MAX_PATH];
   const NoCriticalErrorBoxes quiet;
-  if (GetDiskFreeSpaceExW(reinterpret_cast<const wchar_t*>(root->c_str()), &available, &total, &free)) {
+  if (!GetVolumePathNameW(reinterpret_cast<const wchar_t*>(recordfolder.c_str()), root, MAX_PATH)) return drive;
+  ULARGE_INTEGER available{}, total{}, free{};
+  if (GetDiskFreeSpaceExW(root, &available, &total, &free)) {
     drive.total_bytes = total.QuadPart;
     drive.free_bytes = available.QuadPart;
   }
-  add_recycle_bin(*root, drive);
+  add_recycle_bin(root, drive);
   return drive;
 }
 
