@@ -1,7 +1,10 @@
 #include "records/plan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "catalogue/deletion_rule.h"
 #include "catalogue/folder_entries.h"
@@ -26,30 +29,59 @@ bool protect_is_exactly_zero(TextView text) {
   return value == u"0";
 }
 
-// What ordering and keeping the newest need: the start (from the folder name
-// where it has a date, else from the metadata file) and, to keep the newest
-// of a series, the title.
-RecordingRecord light_record(const FolderList& folders, int index, bool needs_title) {
-  RecordingRecord r;
-  r.index = index;
-  r.name = Text(folders.name(index));
-  r.start = start_text(r.name, u"");
-  if (r.start && !needs_title) return r;
-  const Text entry = folders.entry(index);
-  const MetadataText metadata = read_metadata_text(metadata_path(entry, folders.folder().size()));
-  if (!r.start) r.start = start_text(r.name, metadata.text);
-  if (metadata.ok) {
-    ElementValue title = element_value(metadata.text, Element::title);
-    if (title.lookup == Lookup::present) r.title = std::move(title.value);
+// A start as one number that orders as the text does; a recording without
+// a start comes after every dated one, in the plan's order and as the newest.
+constexpr int64_t kNoStart = INT64_MAX;
+int64_t start_number(const std::optional<Text>& start) {
+  if (!start) return kNoStart;
+  int64_t n = 0;
+  for (const char16_t c : *start) {
+    if (c >= u'0' && c <= u'9') n = n * 10 + (c - u'0');
   }
-  return r;
+  return n;
 }
 
-bool before_in_plan(const RecordingRecord& a, const RecordingRecord& b) {
-  if (a.start.has_value() != b.start.has_value()) return a.start.has_value();
-  if (a.start && *a.start != *b.start) return *a.start < *b.start;
-  return a.index < b.index;
-}
+// What the plan orders a recording by: 16 bytes a folder, however many.
+struct Place {
+  int64_t start;
+  int index;
+};
+
+// The newest `keep` of each series, a series at a time: only they are held.
+class NewestOfEachSeries {
+ public:
+  explicit NewestOfEachSeries(int keep) : keep_(static_cast<size_t>(std::max(keep, 0))) {}
+  void add(const Place& place, const std::optional<Text>& title, std::vector<bool>& kept) {
+    if (keep_ == 0) return;
+    const Text key = title ? series_of_title(*title).key : Text();
+    if (key.empty()) {
+      kept[static_cast<size_t>(place.index)] = true;  // a series of its own, and its newest
+      return;
+    }
+    std::vector<Place>& newest = series_[key];
+    // Newer: the later start (none is newest), of equal starts the higher folder index.
+    const auto older = [](const Place& a, const Place& b) {
+      return a.start != b.start ? a.start > b.start : a.index > b.index;
+    };
+    if (newest.size() < keep_) {
+      newest.push_back(place);
+      std::push_heap(newest.begin(), newest.end(), older);
+    } else if (older(place, newest.front())) {
+      std::pop_heap(newest.begin(), newest.end(), older);
+      newest.back() = place;
+      std::push_heap(newest.begin(), newest.end(), older);
+    }
+  }
+  void mark(std::vector<bool>& kept) const {
+    for (const auto& [key, newest] : series_) {
+      for (const Place& p : newest) kept[static_cast<size_t>(p.index)] = true;
+    }
+  }
+
+ private:
+  size_t keep_;
+  std::unordered_map<Text, std::vector<Place>> series_;  // a heap whose front is the oldest kept
+};
 
 // The recording as it stands now, when it may be proposed.
 std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, const Text& name, int16_t title_width) {
@@ -66,38 +98,76 @@ std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, c
   return planned;
 }
 
-}  // namespace
-
-Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width) {
-  std::vector<RecordingRecord> records;
-  if (request.target_bytes > 0 && is_local_drive(folders.folder())) {
-    const int count = std::min(folders.count(), FolderList::kMaxFolders);
-    records.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) records.push_back(light_record(folders, i, request.keep_newest > 0));
-  }
-  return make_plan(folders.folder(), std::move(records), request, title_width);
-}
-
-Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, const PlanRequest& request,
-               int16_t title_width) {
+// Takes the places in the plan's order until their videos reach the target.
+Plan plan_in_order(const Text& recordfolder, const std::function<Text(int)>& name_of, std::vector<Place> places,
+                   const std::vector<bool>& kept, const PlanRequest& request, int16_t title_width) {
   Plan plan;
   plan.short_bytes = request.target_bytes;
-  if (request.target_bytes == 0 || !is_local_drive(recordfolder)) return plan;
-  int last_index = -1;
-  for (const RecordingRecord& r : records) last_index = std::max(last_index, r.index);
-  std::vector<bool> kept(static_cast<size_t>(last_index + 1), false);
-  for (const int index : newest_of_each_series(records, request.keep_newest)) kept[static_cast<size_t>(index)] = true;
-  std::sort(records.begin(), records.end(), before_in_plan);
-  for (const RecordingRecord& r : records) {
+  std::sort(places.begin(), places.end(),
+            [](const Place& a, const Place& b) { return a.start != b.start ? a.start < b.start : a.index < b.index; });
+  for (const Place& p : places) {
     if (plan.bytes >= request.target_bytes) break;
-    if (kept[static_cast<size_t>(r.index)]) continue;
-    if (auto planned = candidate(recordfolder, r.index, r.name, title_width)) {
+    if (kept[static_cast<size_t>(p.index)]) continue;
+    if (auto planned = candidate(recordfolder, p.index, name_of(p.index), title_width)) {
       plan.bytes += *planned->record.video_bytes;
       plan.proposed.push_back(std::move(*planned));
     }
   }
   plan.short_bytes = plan.bytes >= request.target_bytes ? 0 : request.target_bytes - plan.bytes;
   return plan;
+}
+
+}  // namespace
+
+Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width) {
+  if (request.target_bytes == 0 || !is_local_drive(folders.folder())) return {{}, 0, request.target_bytes};
+  const int count = std::min(folders.count(), FolderList::kMaxFolders);
+  std::vector<Place> places;
+  places.reserve(static_cast<size_t>(count));
+  std::vector<bool> kept(static_cast<size_t>(count), false);
+  NewestOfEachSeries newest(request.keep_newest);
+  for (int i = 0; i < count; ++i) {
+    // The start from the folder name where it has a date, else from the
+    // metadata file; the title only to keep the newest of each series.
+    const TextView name = folders.name(i);
+    std::optional<Text> start = start_text(name, u"");
+    std::optional<Text> title;
+    if (!start || request.keep_newest > 0) {
+      const MetadataText metadata = read_metadata_text(metadata_path(folders.entry(i), folders.folder().size()));
+      if (!start) start = start_text(name, metadata.text);
+      if (metadata.ok) {
+        ElementValue value = element_value(metadata.text, Element::title);
+        if (value.lookup == Lookup::present) title = std::move(value.value);
+      }
+    }
+    const Place place{start_number(start), i};
+    places.push_back(place);
+    newest.add(place, title, kept);
+  }
+  newest.mark(kept);
+  return plan_in_order(folders.folder(), [&folders](int i) { return Text(folders.name(i)); }, std::move(places), kept,
+                       request, title_width);
+}
+
+Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, const PlanRequest& request,
+               int16_t title_width) {
+  if (request.target_bytes == 0 || !is_local_drive(recordfolder)) return {{}, 0, request.target_bytes};
+  int last_index = -1;
+  for (const RecordingRecord& r : records) last_index = std::max(last_index, r.index);
+  std::vector<bool> kept(static_cast<size_t>(last_index + 1), false);
+  std::vector<Text> names(static_cast<size_t>(last_index + 1));
+  std::vector<Place> places;
+  places.reserve(records.size());
+  NewestOfEachSeries newest(request.keep_newest);
+  for (RecordingRecord& r : records) {
+    const Place place{start_number(r.start), r.index};
+    places.push_back(place);
+    newest.add(place, r.title, kept);
+    names[static_cast<size_t>(r.index)] = std::move(r.name);
+  }
+  newest.mark(kept);
+  return plan_in_order(recordfolder, [&names](int i) { return names[static_cast<size_t>(i)]; }, std::move(places),
+                       kept, request, title_width);
 }
 
 }  // namespace vostrel

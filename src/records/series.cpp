@@ -26,38 +26,46 @@ bool newer_recording(const RecordingRecord& a, const RecordingRecord& b) {
 }
 
 std::vector<SeriesRow> series_rows(const std::vector<RecordingRecord>& records) {
-  std::vector<SeriesRow> rows;
-  std::unordered_map<Text, size_t> row_of;
-  std::vector<const RecordingRecord*> newest;
-  for (const RecordingRecord& r : records) {
-    const SeriesTitle series = r.title ? series_of_title(*r.title) : SeriesTitle{};
-    auto [at, added] = row_of.try_emplace(series.key, rows.size());
-    if (added) {
-      rows.push_back({});
-      rows.back().key = series.key;
-      newest.push_back(&r);
-    }
-    SeriesRow& row = rows[at->second];
-    ++row.count;
-    row.bytes += r.video_bytes.value_or(0);
-    if (r.start) {
-      if (!row.oldest || *r.start < *row.oldest) row.oldest = r.start;
-      if (!row.newest || *r.start > *row.newest) row.newest = r.start;
-    }
-    const Protection p = protection(r);
-    row.protected_count += p == Protection::protected_recording ? 1 : 0;
-    row.recording_count += p == Protection::still_recording ? 1 : 0;
-    row.folder_names.push_back(r.name);
-    if (newer_recording(r, *newest[at->second])) newest[at->second] = &r;
+  SeriesTally tally;
+  for (const RecordingRecord& r : records) tally.add(r);
+  return std::move(tally).rows();
+}
+
+void SeriesTally::add(const RecordingRecord& r) {
+  const SeriesTitle series = r.title ? series_of_title(*r.title) : SeriesTitle{};
+  auto [at, added] = row_of_.try_emplace(series.key, rows_.size());
+  if (added) {
+    rows_.push_back({});
+    rows_.back().key = series.key;
+    newest_.push_back({r.title.value_or(Text()), r.start, r.index});
   }
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i].title = rows[i].key.empty() ? Text(kUntitledSeries) : series_of_title(*newest[i]->title).display;
+  SeriesRow& row = rows_[at->second];
+  ++row.count;
+  row.bytes += r.video_bytes.value_or(0);
+  if (r.start) {
+    if (!row.oldest || *r.start < *row.oldest) row.oldest = r.start;
+    if (!row.newest || *r.start > *row.newest) row.newest = r.start;
   }
-  std::sort(rows.begin(), rows.end(), [](const SeriesRow& a, const SeriesRow& b) {
+  const Protection p = protection(r);
+  row.protected_count += p == Protection::protected_recording ? 1 : 0;
+  row.recording_count += p == Protection::still_recording ? 1 : 0;
+  if (with_folder_names_) row.folder_names.push_back(r.name);
+  Newest& newest = newest_[at->second];
+  RecordingRecord held;  // newer_recording asks for records: only start and index count
+  held.start = newest.start;
+  held.index = newest.index;
+  if (!added && newer_recording(r, held)) newest = {r.title.value_or(Text()), r.start, r.index};
+}
+
+std::vector<SeriesRow> SeriesTally::rows() && {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i].title = rows_[i].key.empty() ? Text(kUntitledSeries) : series_of_title(newest_[i].title).display;
+  }
+  std::sort(rows_.begin(), rows_.end(), [](const SeriesRow& a, const SeriesRow& b) {
     if (a.bytes != b.bytes) return a.bytes > b.bytes;
     return a.title < b.title;
   });
-  return rows;
+  return std::move(rows_);
 }
 
 std::vector<int> newest_of_each_series(const std::vector<RecordingRecord>& records, int keep) {

@@ -3,6 +3,7 @@
 // the disk it takes, and which recordings are the newest of their series.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "records/recording_record.h"
@@ -35,6 +36,26 @@ struct SeriesRow {
 
 // By bytes, largest first; ties by display title.
 std::vector<SeriesRow> series_rows(const std::vector<RecordingRecord>& records);
+
+// The same a record at a time: only a row per series is held, so ten
+// thousand records need not be. Without folder names the rows list none.
+class SeriesTally {
+ public:
+  explicit SeriesTally(bool with_folder_names = true) : with_folder_names_(with_folder_names) {}
+  void add(const RecordingRecord& record);
+  std::vector<SeriesRow> rows() &&;
+
+ private:
+  struct Newest {
+    Text title;
+    std::optional<Text> start;
+    int index = 0;
+  };
+  bool with_folder_names_;
+  std::vector<SeriesRow> rows_;
+  std::vector<Newest> newest_;  // of each row: what names it
+  std::unordered_map<Text, size_t> row_of_;
+};
 
 // The folder indexes of the `keep` newest recordings of each series. Every
 // recording counts, protected and still recording ones included; those

@@ -22,19 +22,6 @@ using Json = nlohmann::ordered_json;
 Json optional_number(const std::optional<uint64_t>& n) { return n ? Json(*n) : Json(nullptr); }
 Json optional_text(const std::optional<Text>& text) { return text ? Json(to_utf8(*text)) : Json(nullptr); }
 
-// What the series rows are made of: neither the texts of the record that
-// no row shows nor its name, which the rows list but this report does not.
-RecordingRecord series_part(RecordingRecord r) {
-  RecordingRecord part;
-  part.index = r.index;
-  part.title = std::move(r.title);
-  part.protect = r.protect;
-  part.status = r.status;
-  part.start = std::move(r.start);
-  part.video_bytes = r.video_bytes;
-  return part;
-}
-
 Text figure_line(TextView kind, uint64_t bytes) { return tab_line({kind, decimal(bytes), gb_text(bytes)}); }
 
 std::vector<Text> drive_lines(const SpaceFigures& f) {
@@ -129,16 +116,15 @@ bool write_lines(const SpaceFigures& f, const std::vector<SeriesRow>& rows, bool
 int print_space_report(const ListOptions& options, const Settings& settings, const Text& recordfolder) {
   FolderList folders;
   if (!read_report_folder(folders, recordfolder, options.cp932)) return 1;
-  std::vector<RecordingRecord> records;
-  records.reserve(static_cast<size_t>(folders.count()));
+  // A record at a time: only a row per series is held.
+  SeriesTally tally(false);
   uint64_t bytes = 0;
   for (int i = 0; i < folders.count(); ++i) {
-    RecordingRecord r = read_recording_record(folders, i, settings.title_width);
+    const RecordingRecord r = read_recording_record(folders, i, settings.title_width);
     bytes += r.video_bytes.value_or(0);
-    records.push_back(series_part(std::move(r)));
+    tally.add(r);
   }
-  const std::vector<SeriesRow> rows = series_rows(records);
-  records = {};
+  const std::vector<SeriesRow> rows = std::move(tally).rows();
   const SpaceFigures figures = space_figures(folders.count(), bytes, report_drive_space(recordfolder, options.cp932));
   bool written = false;
   switch (options.format) {
