@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "catalogue/recording_folder.h"
+#include "records/drive_space.h"
 #include "settings/registry.h"
 #include "settings/single_instance.h"
 #include "text/wide.h"
@@ -30,48 +31,9 @@ bool WindowsDesktop::another_copy_running() {
   return another_copy_;
 }
 
-std::optional<uint64_t> WindowsDesktop::free_space(const Text& drive) {
-  ULARGE_INTEGER available{}, total{}, free{};
-  const Text root = drive + u"\\";
-  // Without this a missing floppy or card reader shows a system dialog.
-  const UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  const BOOL ok = GetDiskFreeSpaceExW(wide(root), &available, &total, &free);
-  SetErrorMode(old_mode);
-  if (!ok) return std::nullopt;
-  return available.QuadPart;
-}
+std::optional<uint64_t> WindowsDesktop::free_space(const Text& drive) { return drive_free_bytes(drive); }
 
-namespace {
-
-// SHQueryRecycleBinW is asked for by name: one import fewer to check against
-// the oldest Windows, and a shell32 without it only leaves the bin unknown.
-using QueryRecycleBin = HRESULT(WINAPI*)(LPCWSTR, SHQUERYRBINFO*);
-
-}  // namespace
-
-DriveSpace WindowsDesktop::drive_space(const Text& folder) {
-  DriveSpace space;
-  wchar_t root[MAX_PATH];
-  if (!GetVolumePathNameW(wide(folder), root, MAX_PATH)) return space;
-  const UINT old_mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  ULARGE_INTEGER available{}, total{}, free{};
-  if (GetDiskFreeSpaceExW(root, &available, &total, &free)) {
-    space.total_bytes = total.QuadPart;
-    space.free_bytes = available.QuadPart;
-  }
-  if (const HMODULE shell = GetModuleHandleW(L"shell32.dll")) {
-    const auto query = reinterpret_cast<QueryRecycleBin>(
-        reinterpret_cast<void*>(GetProcAddress(shell, "SHQueryRecycleBinW")));
-    SHQUERYRBINFO bin{};
-    bin.cbSize = sizeof bin;
-    if (query && SUCCEEDED(query(root, &bin))) {
-      space.recycle_bin_bytes = static_cast<uint64_t>(bin.i64Size);
-      space.recycle_bin_items = static_cast<uint64_t>(bin.i64NumItems);
-    }
-  }
-  SetErrorMode(old_mode);
-  return space;
-}
+DriveSpace WindowsDesktop::drive_space(const Text& folder) { return drive_space_of(folder); }
 
 RegistryFolder WindowsDesktop::registry_record_folder() {
   return read_registry_record_folder();

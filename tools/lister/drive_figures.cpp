@@ -1,5 +1,7 @@
 #include "tools/lister/drive_figures.h"
 
+#include "records/drive_space.h"
+
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
@@ -47,7 +49,7 @@ DriveSpace report_drive_space(const Text& recordfolder, bool cp932) {
                       u"the drive's own figures are shown",
                   cp932);
   }
-  return record_folder_drive_space(recordfolder);
+  return drive_space_of(recordfolder);
 }
 
 }  // namespace vostrel::tools

@@ -1,6 +1,5 @@
 // POSIX: the file system that holds the folder. A path of the form
-// \\server\share stands for a network path here too. There is no recycle
-// bin to ask.
+// \\server\share stands for a network path here too.
 #include "tools/lister/free_space.h"
 
 #include <sys/statvfs.h>
@@ -23,15 +22,6 @@ std::optional<unsigned long long> record_folder_free_space(const Text& recordfol
   const auto st = file_system_of(recordfolder);
   if (!st) return std::nullopt;
   return static_cast<unsigned long long>(st->f_bavail) * st->f_frsize;
-}
-
-DriveSpace record_folder_drive_space(const Text& recordfolder) {
-  DriveSpace drive;
-  if (const auto st = file_system_of(recordfolder)) {
-    drive.total_bytes = static_cast<uint64_t>(st->f_blocks) * st->f_frsize;
-    drive.free_bytes = static_cast<uint64_t>(st->f_bavail) * st->f_frsize;
-  }
-  return drive;
 }
 
 }  // namespace vostrel::tools
