@@ -36,6 +36,7 @@ std::optional<std::time_t> local_time(TextView start) {
       values[i] = values[i] * 10 + (start[k] - u'0');
     }
   }
+  if (values[1] < 1 || values[1] > 12 || values[2] < 1 || values[3] > 23 || values[4] > 59) return std::nullopt;
   std::tm tm{};
   tm.tm_year = values[0] - 1900;
   tm.tm_mon = values[1] - 1;
@@ -45,6 +46,8 @@ std::optional<std::time_t> local_time(TextView start) {
   tm.tm_isdst = -1;
   const std::time_t t = std::mktime(&tm);
   if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+  // mktime would take 31 February for 3 March: no such day is a time.
+  if (tm.tm_mon != values[1] - 1 || tm.tm_mday != values[2]) return std::nullopt;
   return t;
 }
 

@@ -151,7 +151,7 @@ TEST(VostrelList, FindPrintsTheMatchingLinesAsTheWindowFindsThem) {
     const ProgramRun run = runs.list(bad);
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Usage: vostrel-list"), std::string::npos);
+    EXPECT_NE(run.err.find("vostrel-list --help shows how to use it."), std::string::npos);
   }
 }
 
@@ -199,7 +199,8 @@ TEST(VostrelList, ExitStatusAndMessages) {
   const Text empty = runs.folder().make_folder(u"empty");
   const Text nothing = u"処理対象が見つかりません。\n" + empty + u"\n録画フォルダーを指定してください。\n";
   const Case cases[] = {
-      {"bad option", std::nullopt, {u"--bogus"}, 2, "", u"vostrel-list: unknown argument --bogus\n"},
+      {"bad option", std::nullopt, {u"--bogus"}, 2, "",
+       u"vostrel-list: unknown argument --bogus\nvostrel-list --help shows how to use it.\n"},
       {"help", std::nullopt, {u"--help"}, 0, "Usage: vostrel-list", u""},
       {"no subfolders", u"Dir=" + empty, {}, 1, "", nothing},
       {"no subfolders, code page 932", u"Dir=" + empty, {u"--cp932"}, 1, "",
@@ -221,12 +222,7 @@ TEST(VostrelList, ExitStatusAndMessages) {
       EXPECT_EQ(run.out, "");
     }
     const Text err = c.cp932 ? decode_cp932(run.err) : from_utf8(run.err);
-    if (c.status == 2) {
-      EXPECT_EQ(err.substr(0, c.err.size()), c.err);
-      EXPECT_NE(run.err.find("Usage: vostrel-list"), std::string::npos);
-    } else {
-      EXPECT_EQ(err, c.err);
-    }
+    EXPECT_EQ(err, c.err);
   }
 }
 

@@ -51,32 +51,44 @@ TEST(ReportOptions, SizesInBytesOrInPowersOf1024) {
   }
 }
 
+// Each bad command line: exit status 2, nothing on standard output, the
+// reason on the first line (naming the option, the value and what it takes)
+// and one line that says where the usage is, not the usage itself.
 TEST(ReportOptions, BadCommandLinesAreRefusedWithTheirReason) {
   struct Case {
     std::vector<Text> arguments;
     std::string first_line;
   };
-  const std::string bad_size =
-      "vostrel-list: --plan-free needs a size to free: bytes, or a number with M, G or T (800M, 50G, 1.5T)";
-  const std::string not_ = bad_size + ", not ";
+  const std::string size = "a size: bytes, or a number with M, G or T such as 800M, 50G, 1.5T";
   const Case cases[] = {
-      {{u"--plan-free"}, bad_size},
-      {{u"--plan-free", u""}, (not_ + "\"\"")},
-      {{u"--plan-free", u"G"}, (not_ + "\"G\"")},
-      {{u"--plan-free", u"-1G"}, (not_ + "\"-1G\"")},
-      {{u"--plan-free", u"1.5.5G"}, (not_ + "\"1.5.5G\"")},
-      {{u"--plan-free", u"10X"}, (not_ + "\"10X\"")},
-      {{u"--plan-free", u"99999999999999999999"}, (not_ + "\"99999999999999999999\"")},
-      {{u"--plan-free", u"--keep-newest", u"2"}, (not_ + "\"--keep-newest\"")},
+      {{u"--bogus"}, "vostrel-list: unknown argument --bogus"},
+      {{u"--format", u"xml"}, "vostrel-list: --format: xml is not json or csv"},
+      {{u"--format"}, "vostrel-list: --format: the value is missing (json or csv)"},
+      {{u"--find"}, "vostrel-list: --find: the value is missing (the text to find)"},
+      {{u"--find", u""}, "vostrel-list: --find needs a text that is not empty"},
+      {{u"--check", u"--now", u"yesterday"}, "vostrel-list: --now: yesterday is not a time YYYY-MM-DDTHH:MM"},
+      {{u"--check", u"--now", u"2024-13-01T00:00"},
+       "vostrel-list: --now: 2024-13-01T00:00 is not a time YYYY-MM-DDTHH:MM"},
+      {{u"--check", u"--now"}, "vostrel-list: --now: the value is missing (a time YYYY-MM-DDTHH:MM)"},
+      {{u"--plan-free"}, "vostrel-list: --plan-free: the value is missing (" + size + ")"},
+      {{u"--plan-free", u""}, "vostrel-list: --plan-free: \"\" is not " + size},
+      {{u"--plan-free", u"G"}, "vostrel-list: --plan-free: G is not " + size},
+      {{u"--plan-free", u"-1G"}, "vostrel-list: --plan-free: -1G is not " + size},
+      {{u"--plan-free", u"1.5.5G"}, "vostrel-list: --plan-free: 1.5.5G is not " + size},
+      {{u"--plan-free", u"10X"}, "vostrel-list: --plan-free: 10X is not " + size},
+      {{u"--plan-free", u"1 G"}, "vostrel-list: --plan-free: \"1 G\" is not " + size},
+      {{u"--plan-free", u"99999999999999999999"}, "vostrel-list: --plan-free: 99999999999999999999 is not " + size},
+      {{u"--plan-free", u"--keep-newest", u"2"}, "vostrel-list: --plan-free: --keep-newest is not " + size},
       {{u"--plan-free", u"1G", u"--keep-newest", u"-1"},
-       "vostrel-list: --keep-newest needs a count of 0 or more, not \"-1\""},
-      {{u"--plan-free", u"1G", u"--keep-newest"}, "vostrel-list: --keep-newest needs a count of 0 or more"},
+       "vostrel-list: --keep-newest: -1 is not a count of 0 or more"},
+      {{u"--plan-free", u"1G", u"--keep-newest"},
+       "vostrel-list: --keep-newest: the value is missing (a count of 0 or more)"},
       {{u"--keep-newest", u"2"}, "vostrel-list: --keep-newest is for --plan-free"},
       {{u"--space", u"--keep-newest", u"2"}, "vostrel-list: --keep-newest is for --plan-free"},
-      {{u"--largest", u"0"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"0\""},
-      {{u"--largest", u"-3"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"-3\""},
-      {{u"--largest", u"2147483648"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"2147483648\""},
-      {{u"--largest", u"5x"}, "vostrel-list: --largest N needs N from 1 to 2147483647, not \"5x\""},
+      {{u"--largest", u"0"}, "vostrel-list: --largest: 0 is not a count from 1 to 2147483647"},
+      {{u"--largest", u"-3"}, "vostrel-list: --largest: -3 is not a count from 1 to 2147483647"},
+      {{u"--largest", u"2147483648"}, "vostrel-list: --largest: 2147483648 is not a count from 1 to 2147483647"},
+      {{u"--largest", u"5x"}, "vostrel-list: --largest: 5x is not a count from 1 to 2147483647"},
       {{u"--space", u"--largest"},
        "vostrel-list: --space, --largest and --plan-free are reports of their own: one at a time"},
       {{u"--largest", u"3", u"--plan-free", u"1G"},
@@ -101,8 +113,7 @@ TEST(ReportOptions, BadCommandLinesAreRefusedWithTheirReason) {
     const ProgramRun run = f.runs.list(c.arguments);
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first_line);
-    EXPECT_NE(run.err.find("Usage: vostrel-list"), std::string::npos);
+    EXPECT_EQ(run.err, c.first_line + "\nvostrel-list --help shows how to use it.\n");
   }
 }
 

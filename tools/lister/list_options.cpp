@@ -134,7 +134,14 @@ const char* const kListUsage =
 
 namespace {
 
-std::string quoted(const char* text) { return std::string("\"") + text + "\""; }
+// A value as the message shows it: as it was typed, in quotes where it is
+// empty or holds a blank, so that it can be seen.
+std::string shown(const char* text) {
+  const std::string value(text);
+  return value.empty() || value.find(' ') != std::string::npos ? "\"" + value + "\"" : value;
+}
+
+constexpr const char* kSeeTheUsage = "vostrel-list --help shows how to use it.\n";
 
 // What makes no sense beside a report of what fills the disk; empty when nothing.
 std::string report_refusal(const ListOptions& options, int reports) {
@@ -171,10 +178,21 @@ const char* other_refusal(const ListOptions& options) {
 
 std::optional<ListOptions> parse_list_options(int argc, const char* const* argv, int& exit_status) {
   ListOptions options;
-  // A bad value is told as soon as it is met; the combinations after all are read.
-  std::string bad_value;
+  // A bad value is told as soon as it is met, naming the option, the value
+  // and what it takes; the combinations after all are read.
+  std::string bad;
   int reports = 0;
-  for (int i = 1; i < argc && bad_value.empty(); ++i) {
+  // The value after an option: none (and the message says what is missing) at the end of the line.
+  const auto value_of = [&](int& i, const char* option, const char* takes) -> const char* {
+    if (i + 1 < argc) return argv[++i];
+    bad = std::string(option) + ": the value is missing (" + takes + ")";
+    return nullptr;
+  };
+  const auto refuse = [&](const char* option, const char* value, const char* takes) {
+    bad = std::string(option) + ": " + shown(value) + " is not " + takes;
+  };
+  constexpr const char* kSize = "a size: bytes, or a number with M, G or T such as 800M, 50G, 1.5T";
+  for (int i = 1; i < argc && bad.empty(); ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--space") == 0) {
       reports += options.space ? 0 : 1;
@@ -182,70 +200,57 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
     } else if (std::strcmp(a, "--largest") == 0) {
       reports += options.largest ? 0 : 1;
       options.largest = kDefaultLargest;
+      // Its count is optional: only a number right after it is one.
       if (i + 1 < argc && looks_like_number(argv[i + 1])) {
         const auto count = parse_count(argv[++i]);
-        if (count && *count > 0) {
-          options.largest = *count;
-        } else {
-          bad_value = "--largest N needs N from 1 to 2147483647, not " + quoted(argv[i]);
-        }
+        if (count && *count > 0) options.largest = *count;
+        else refuse("--largest", argv[i], "a count from 1 to 2147483647");
       }
     } else if (std::strcmp(a, "--plan-free") == 0) {
       reports += options.plan_free ? 0 : 1;
-      if (i + 1 < argc && (options.plan_free = parse_size(argv[i + 1]))) {
-        ++i;
-      } else {
-        bad_value = "--plan-free needs a size to free: bytes, or a number with M, G or T (800M, 50G, 1.5T)";
-        if (i + 1 < argc) bad_value += ", not " + quoted(argv[i + 1]);
+      if (const char* v = value_of(i, "--plan-free", kSize)) {
+        if (!(options.plan_free = parse_size(v))) refuse("--plan-free", v, kSize);
       }
     } else if (std::strcmp(a, "--keep-newest") == 0) {
-      if (i + 1 < argc && (options.keep_newest = parse_count(argv[i + 1]))) {
-        ++i;
-      } else {
-        bad_value = "--keep-newest needs a count of 0 or more";
-        if (i + 1 < argc) bad_value += ", not " + quoted(argv[i + 1]);
+      if (const char* v = value_of(i, "--keep-newest", "a count of 0 or more")) {
+        if (!(options.keep_newest = parse_count(v))) refuse("--keep-newest", v, "a count of 0 or more");
       }
     } else if (std::strcmp(a, "--cp932") == 0) {
       options.cp932 = true;
     } else if (std::strcmp(a, "--save-cache") == 0) {
       options.save_cache = true;
-    } else if (std::strcmp(a, "--find") == 0 && i + 1 < argc) {
-      options.find = from_utf8(argv[++i]);
+    } else if (std::strcmp(a, "--find") == 0) {
+      if (const char* v = value_of(i, "--find", "the text to find")) options.find = from_utf8(v);
     } else if (std::strcmp(a, "--find-text") == 0) {
       options.find_in_body = true;
-    } else if (std::strcmp(a, "--format") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "json") == 0) {
-      options.format = ListOptions::Format::json;
-      ++i;
-    } else if (std::strcmp(a, "--format") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "csv") == 0) {
-      options.format = ListOptions::Format::csv;
-      ++i;
+    } else if (std::strcmp(a, "--format") == 0) {
+      if (const char* v = value_of(i, "--format", "json or csv")) {
+        if (std::strcmp(v, "json") == 0) options.format = ListOptions::Format::json;
+        else if (std::strcmp(v, "csv") == 0) options.format = ListOptions::Format::csv;
+        else refuse("--format", v, "json or csv");
+      }
     } else if (std::strcmp(a, "--check") == 0) {
       options.check = true;
     } else if (std::strcmp(a, "--prune-cache") == 0) {
       options.prune_cache = true;
-    } else if (std::strcmp(a, "--now") == 0 && i + 1 < argc &&
-               (options.now = local_time(from_utf8(argv[i + 1])))) {
-      ++i;
+    } else if (std::strcmp(a, "--now") == 0) {
+      if (const char* v = value_of(i, "--now", "a time YYYY-MM-DDTHH:MM")) {
+        if (!(options.now = local_time(from_utf8(v)))) refuse("--now", v, "a time YYYY-MM-DDTHH:MM");
+      }
     } else if (std::strcmp(a, "--help") == 0) {
       std::fputs(kListUsage, stdout);
       exit_status = 0;
       return std::nullopt;
     } else {
-      std::fprintf(stderr, "vostrel-list: unknown argument %s\n\n%s", a, kListUsage);
-      exit_status = 2;
-      return std::nullopt;
+      bad = std::string("unknown argument ") + a;
     }
   }
-  if (!bad_value.empty()) {
-    std::fprintf(stderr, "vostrel-list: %s\n\n%s", bad_value.c_str(), kListUsage);
-    exit_status = 2;
-    return std::nullopt;
-  }
   // The reports' refusals first: a command line without them meets the others as it always did.
-  std::string refusal = report_refusal(options, reports);
-  if (refusal.empty()) refusal = other_refusal(options);
-  if (!refusal.empty()) {
-    std::fprintf(stderr, "vostrel-list: %s\n\n%s", refusal.c_str(), kListUsage);
+  if (bad.empty()) bad = report_refusal(options, reports);
+  if (bad.empty()) bad = other_refusal(options);
+  if (!bad.empty()) {
+    // The reason and where the usage is, not the whole usage after it.
+    std::fprintf(stderr, "vostrel-list: %s\n%s", bad.c_str(), kSeeTheUsage);
     exit_status = 2;
     return std::nullopt;
   }
