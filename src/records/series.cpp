@@ -1,6 +1,8 @@
 #include "records/series.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "catalogue/metadata.h"
@@ -31,41 +33,92 @@ std::vector<SeriesRow> series_rows(const std::vector<RecordingRecord>& records) 
   return std::move(tally).rows();
 }
 
+namespace {
+
+// "YYYY-MM-DDTHH:MM" as one number that orders as the text does, and back.
+int64_t start_number(const Text& start) {
+  int64_t n = 0;
+  for (const char16_t c : start) {
+    if (c >= u'0' && c <= u'9') n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+std::optional<Text> start_of_number(int64_t n) {
+  if (n == 0) return std::nullopt;
+  const std::string digits = std::to_string(n);  // YYYYMMDDHHMM
+  if (digits.size() != 12) return std::nullopt;
+  Text text(digits.begin(), digits.end());
+  text.insert(4, u"-").insert(7, u"-").insert(10, u"T").insert(13, u":");
+  return text;
+}
+
+}  // namespace
+
 void SeriesTally::add(const RecordingRecord& r) {
   const SeriesTitle series = r.title ? series_of_title(*r.title) : SeriesTitle{};
-  auto [at, added] = row_of_.try_emplace(series.key, rows_.size());
-  if (added) {
-    rows_.push_back({});
-    rows_.back().key = series.key;
-    newest_.push_back({r.title.value_or(Text()), r.start, r.index});
-  }
-  SeriesRow& row = rows_[at->second];
-  ++row.count;
-  row.bytes += r.video_bytes.value_or(0);
-  if (r.start) {
-    if (!row.oldest || *r.start < *row.oldest) row.oldest = r.start;
-    if (!row.newest || *r.start > *row.newest) row.newest = r.start;
+  const auto [at, added] = tally_of_.try_emplace(series.key, tallies_.size());
+  if (added) tallies_.emplace_back();
+  Tally& t = tallies_[at->second];
+  ++t.count;
+  t.bytes += r.video_bytes.value_or(0);
+  const int64_t start = r.start ? start_number(*r.start) : 0;
+  if (start != 0) {
+    if (t.oldest == 0 || start < t.oldest) t.oldest = start;
+    if (start > t.newest) t.newest = start;
   }
   const Protection p = protection(r);
-  row.protected_count += p == Protection::protected_recording ? 1 : 0;
-  row.recording_count += p == Protection::still_recording ? 1 : 0;
-  if (with_folder_names_) row.folder_names.push_back(r.name);
-  Newest& newest = newest_[at->second];
-  RecordingRecord held;  // newer_recording asks for records: only start and index count
-  held.start = newest.start;
-  held.index = newest.index;
-  if (!added && newer_recording(r, held)) newest = {r.title.value_or(Text()), r.start, r.index};
+  t.protected_count += p == Protection::protected_recording ? 1 : 0;
+  t.recording_count += p == Protection::still_recording ? 1 : 0;
+  if (with_folder_names_) t.folder_names.push_back(r.name);
+  // The newest names the series: the later start, none newest, of equal
+  // starts the higher folder index (as newer_recording has it).
+  const int64_t order = start != 0 ? start : INT64_MAX;
+  if (t.newest_recording_index < 0 || order > t.newest_recording_start ||
+      (order == t.newest_recording_start && r.index > t.newest_recording_index)) {
+    t.newest_recording_start = order;
+    t.newest_recording_index = r.index;
+    if (!series.key.empty()) t.newest_title = series.display;
+  }
 }
 
 std::vector<SeriesRow> SeriesTally::rows() && {
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i].title = rows_[i].key.empty() ? Text(kUntitledSeries) : series_of_title(newest_[i].title).display;
+  std::vector<SeriesRow> rows;
+  rows.reserve(tallies_.size());
+  std::move(*this).for_each_row([&rows](const SeriesRow& row) { rows.push_back(row); });
+  return rows;
+}
+
+void SeriesTally::for_each_row(const std::function<void(const SeriesRow&)>& visit) && {
+  for (auto& [key, at] : tally_of_) tallies_[at].key = key;
+  tally_of_ = {};
+  for (Tally& t : tallies_) {
+    if (t.key.empty()) t.newest_title = Text(kUntitledSeries);
   }
-  std::sort(rows_.begin(), rows_.end(), [](const SeriesRow& a, const SeriesRow& b) {
-    if (a.bytes != b.bytes) return a.bytes > b.bytes;
-    return a.title < b.title;
+  // By bytes, largest first; ties by display title.
+  std::vector<uint32_t> order(tallies_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+    const Tally& x = tallies_[a];
+    const Tally& y = tallies_[b];
+    if (x.bytes != y.bytes) return x.bytes > y.bytes;
+    return x.newest_title < y.newest_title;
   });
-  return std::move(rows_);
+  SeriesRow row;
+  for (const uint32_t i : order) {
+    Tally& t = tallies_[i];
+    row.title = std::move(t.newest_title);
+    row.key = std::move(t.key);
+    row.count = t.count;
+    row.bytes = t.bytes;
+    row.oldest = start_of_number(t.oldest);
+    row.newest = start_of_number(t.newest);
+    row.protected_count = t.protected_count;
+    row.recording_count = t.recording_count;
+    row.folder_names = std::move(t.folder_names);
+    visit(row);
+  }
+  tallies_ = {};
 }
 
 std::vector<int> newest_of_each_series(const std::vector<RecordingRecord>& records, int keep) {

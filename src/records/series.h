@@ -2,6 +2,7 @@
 // The recordings grouped by series: what each series holds and how much of
 // the disk it takes, and which recordings are the newest of their series.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -44,17 +45,29 @@ class SeriesTally {
   explicit SeriesTally(bool with_folder_names = true) : with_folder_names_(with_folder_names) {}
   void add(const RecordingRecord& record);
   std::vector<SeriesRow> rows() &&;
+  // The rows in the same order, made one at a time for a writer that does
+  // not keep them: what is held stays a tally per series.
+  void for_each_row(const std::function<void(const SeriesRow&)>& visit) &&;
 
  private:
-  struct Newest {
-    Text title;
-    std::optional<Text> start;
-    int index = 0;
+  // A series while it is tallied: starts as numbers, only its newest
+  // recording's title kept, its key only in the map.
+  struct Tally {
+    uint64_t bytes = 0;
+    int64_t oldest = 0;  // 0: no start yet
+    int64_t newest = 0;
+    int64_t newest_recording_start = 0;  // of the recording that names it; INT64_MAX without a start
+    int newest_recording_index = -1;
+    int count = 0;
+    int protected_count = 0;
+    int recording_count = 0;
+    Text newest_title;
+    Text key;  // moved here from the map once the tally is done
+    std::vector<Text> folder_names;
   };
   bool with_folder_names_;
-  std::vector<SeriesRow> rows_;
-  std::vector<Newest> newest_;  // of each row: what names it
-  std::unordered_map<Text, size_t> row_of_;
+  std::vector<Tally> tallies_;
+  std::unordered_map<Text, size_t> tally_of_;
 };
 
 // The folder indexes of the `keep` newest recordings of each series. Every

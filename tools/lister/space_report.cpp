@@ -67,7 +67,7 @@ Json series_json(const SeriesRow& s) {
 std::string dump(const Json& o) { return o.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // {"drive": {...}, "recordings": {...}, "series": [...]}, a series a line.
-bool write_json(const SpaceFigures& f, const std::vector<SeriesRow>& rows) {
+bool write_json(const SpaceFigures& f, SeriesTally&& series) {
   Json drive;
   drive["total_bytes"] = optional_number(f.drive.total_bytes);
   drive["free_bytes"] = optional_number(f.drive.free_bytes);
@@ -80,8 +80,12 @@ bool write_json(const SpaceFigures& f, const std::vector<SeriesRow>& rows) {
   recordings["bytes"] = f.recording_bytes;
   BlockOutput out(write_stdout);
   out.add("{\"drive\": " + dump(drive) + ",\n\"recordings\": " + dump(recordings) + ",\n\"series\": [");
-  for (size_t i = 0; i < rows.size(); ++i) out.add((i == 0 ? "\n" : ",\n") + dump(series_json(rows[i])));
-  out.add(rows.empty() ? "]}\n" : "\n]}\n");
+  bool first = true;
+  std::move(series).for_each_row([&](const SeriesRow& s) {
+    out.add((first ? "\n" : ",\n") + dump(series_json(s)));
+    first = false;
+  });
+  out.add(first ? "]}\n" : "\n]}\n");
   return out.finish();
 }
 
@@ -97,17 +101,17 @@ Text series_csv_row(const SeriesRow& s) {
   return row;
 }
 
-bool write_csv(const std::vector<SeriesRow>& rows, bool cp932) {
+bool write_csv(SeriesTally&& series, bool cp932) {
   BlockOutput out(write_stdout);
   out.add(csv_bytes(u"title,count,bytes,gb,oldest,newest,protected,recording\r\n", cp932, true));
-  for (const SeriesRow& s : rows) out.add(csv_bytes(series_csv_row(s), cp932, false));
+  std::move(series).for_each_row([&](const SeriesRow& s) { out.add(csv_bytes(series_csv_row(s), cp932, false)); });
   return out.finish();
 }
 
-bool write_lines(const SpaceFigures& f, const std::vector<SeriesRow>& rows, bool cp932) {
+bool write_lines(const SpaceFigures& f, SeriesTally&& series, bool cp932) {
   LineOutput lines(cp932, write_stdout);
   for (const Text& line : drive_lines(f)) lines.add(line);
-  for (const SeriesRow& s : rows) lines.add(series_line(s));
+  std::move(series).for_each_row([&](const SeriesRow& s) { lines.add(series_line(s)); });
   return lines.finish();
 }
 
@@ -124,18 +128,17 @@ int print_space_report(const ListOptions& options, const Settings& settings, con
     bytes += r.video_bytes.value_or(0);
     tally.add(r);
   }
-  const std::vector<SeriesRow> rows = std::move(tally).rows();
   const SpaceFigures figures = space_figures(folders.count(), bytes, report_drive_space(recordfolder, options.cp932));
   bool written = false;
   switch (options.format) {
     case ListOptions::Format::json:
-      written = write_json(figures, rows);
+      written = write_json(figures, std::move(tally));
       break;
     case ListOptions::Format::csv:
-      written = write_csv(rows, options.cp932);
+      written = write_csv(std::move(tally), options.cp932);
       break;
     case ListOptions::Format::lines:
-      written = write_lines(figures, rows, options.cp932);
+      written = write_lines(figures, std::move(tally), options.cp932);
       break;
   }
   tell_folders_left_out(folders, options.cp932);
