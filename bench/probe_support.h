@@ -49,3 +49,32 @@ inline HWND window_of(DWORD process, const wchar_t* window_class, bool visible_o
 }
 
 }  // namespace vostrel::probe
+
+namespace vostrel::probe {
+
+// Memory in another process, for the messages whose answer goes through a
+// pointer (a header item's rectangle, a status bar panel's text).
+class RemoteMemory {
+ public:
+  RemoteMemory(HANDLE process, size_t bytes)
+      : process_(process), address_(VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE)) {}
+  ~RemoteMemory() {
+    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+  }
+  RemoteMemory(const RemoteMemory&) = delete;
+  RemoteMemory& operator=(const RemoteMemory&) = delete;
+  LPARAM address() const { return reinterpret_cast<LPARAM>(address_); }
+  bool ok() const { return address_ != nullptr; }
+  bool write(const void* data, size_t bytes) const {
+    return WriteProcessMemory(process_, address_, data, bytes, nullptr) != FALSE;
+  }
+  bool read(void* data, size_t bytes) const {
+    return ReadProcessMemory(process_, address_, data, bytes, nullptr) != FALSE;
+  }
+
+ private:
+  HANDLE process_;
+  void* address_;
+};
+
+}  // namespace vostrel::probe

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The record folder window (Ctrl+I) in the real program under Wine, over
+# 10,000 recordings of the mix of a real record folder (make-recordings --mix
+# --chapters: the health check lists the chapter pictures) answered by a warm
+# vostrel.tmp, driven by bench/record_folder_probe.exe:
+#   - "シリーズ", "大きい順" and "点検" filled (all three fill at once when the
+#     reading ends), against the find bar's first body search, which reads
+#     every metadata file too (target 1.5), and against vostrel-list --check
+#     over the same folder under Wine (target 1.3);
+#   - the longest the main window took to answer during the reading (target 50 ms);
+#   - a click on a column header of "大きい順" (10,000 rows) until the list
+#     has repainted: 開始, 開始 again (the other way), 状態 (target 100 ms).
+# Every case starts a fresh program or lister; one of each per round, their
+# order turning; a ratio is the median of the rounds' ratios.
+#
+#   bench/record_folder_bench.sh [BUILD_DIR]   (a Windows build; default build/bench-windows)
+#
+# VOSTREL_RECORD_FOLDER_ROUNDS sets the rounds (default 7). The figures go to
+# $VOSTREL_BENCH_RESULTS/record-folder.txt, default build/bench-results.
+set -euo pipefail
+probe_name=record_folder_probe
+source "$(dirname "$0")/wine_bench_setup.sh"
+rounds=${VOSTREL_RECORD_FOLDER_ROUNDS:-7}
+work=$(mktemp -d "${TMPDIR:-/tmp}/vostrel-record-folder-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+n=10000
+
+echo "== generating $n recordings of the mix, with chapter pictures, and their cache" >&2
+"$run" "$make_recordings" --mix --seed 1 --chapters --settings "$(windows_path "$work/mix")" \
+  "$(windows_path "$work/mix/rec")" "$n" > /dev/null
+(cd "$work/mix" && "$run" "$list" --save-cache > /dev/null)
+
+echo "== timing $rounds rounds after one of warm-up" >&2
+probe() {  # rounds
+  "$run" "$probe" "$(windows_path "$program")" "$(windows_path "$list")" "$(windows_path "$work/mix")" "$1" |
+    tr -d '\r'
+}
+probe 1 > /dev/null
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+probe "$rounds" > "$work/times"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+cp "$work/times" "$results/record-folder-runs.txt"
+
+median() {  # measure -> the median of its runs
+  awk -v name="$1" '$1 == name { print $2 }' "$work/times" | sort -g |
+    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# The median over the rounds of a / b, the nth run of each being of round n.
+paired_ratio() {  # a b
+  awk -v a="$1" -v b="$2" '$1 == a { ta[++na] = $2 } $1 == b { tb[++nb] = $2 }
+    END { for (r = 1; r <= na && r <= nb; ++r) print ta[r] / tb[r] }' "$work/times" | sort -g |
+    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+verdict() { awk -v a="$1" -v b="$2" 'BEGIN { print a <= b ? "met" : "MISSED" }'; }
+{
+  echo
+  echo "The record folder window under Wine, $n recordings of the mix, medians of $rounds rounds"
+  echo "(load average $load_before before, $load_after after)"
+  printf '  Ctrl+I to the pages filled (%s series, %s recordings, %s findings)  %8.1f ms\n' \
+    "$(median rows_series)" "$(median rows_largest)" "$(median rows_check)" "$(median window)"
+  printf '  the find bar'"'"'s first body search                                      %8.1f ms\n' "$(median body)"
+  printf '  vostrel-list --check                                                  %8.1f ms\n' "$(median check)"
+  printf '    of which the lister'"'"'s start (vostrel-list --help)                      %8.1f ms\n' \
+    "$(median list_start)"
+  r=$(paired_ratio window body)
+  printf '  pages filled / body search                                            %8.2f   (target <= 1.5: %s)\n' \
+    "$r" "$(verdict "$r" 1.5)"
+  r=$(paired_ratio window check)
+  printf '  pages filled / vostrel-list --check                                   %8.2f   (target <= 1.3: %s)\n' \
+    "$r" "$(verdict "$r" 1.3)"
+  printf '  the longest the main window took to answer meanwhile                  %8.1f ms  (target <= 50: %s)\n' \
+    "$(median window_gap)" "$(verdict "$(median window_gap)" 50)"
+  for sort in start_up:"開始" start_down:"開始 again" status:"状態"; do
+    printf '  a click on %-12s of "大きい順" to the list repainted                 %8.1f ms  (target <= 100: %s)\n' \
+      "${sort#*:}" "$(median "sort_${sort%%:*}")" "$(verdict "$(median "sort_${sort%%:*}")" 100)"
+  done
+} | tee "$results/record-folder.txt"

@@ -1,0 +1,314 @@
+// record_folder_probe: times the record folder window in the real program
+// under Wine, each against what it is measured by, driving the program from
+// outside as a user's keys and clicks would. Every case runs in a fresh
+// program (or lister); the cases run in turn, one of each per round, their
+// order turning from round to round, so that a slow spell of this machine
+// hits them alike.
+//
+//   record_folder_probe PROGRAM.exe LISTER.exe FOLDER ROUNDS
+//
+// FOLDER holds vostrel.ini and a warm vostrel.tmp. Prints "NAME MILLISECONDS"
+// per measure:
+//   body             the find bar's first body search: "本文も検索" ticked and
+//                    a letter no line holds typed, until the search has read
+//                    every metadata file and looked at every line
+//   window           Ctrl+I until "シリーズ", "大きい順" and "点検" are filled
+//                    and the progress bar is gone
+//   window_gap       the longest the main window took to answer meanwhile
+//   sort_start_up    on "大きい順", a click on the 開始 header until the list
+//   sort_start_down  has repainted; a second click (the other way); a click
+//   sort_status      on 状態
+//   check            vostrel-list --check over FOLDER, to its end
+//   list_start       vostrel-list --help: the lister's own start under Wine
+// and rows_series, rows_largest, rows_check: the rows each page was filled with.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "probe_support.h"
+#include "window/form1_ids.h"
+
+namespace {
+
+using vostrel::probe::now_ms;
+using vostrel::probe::RemoteMemory;
+
+constexpr double kTimeoutMs = 300000;
+constexpr wchar_t kFormClass[] = L"VostrelForm1";
+constexpr wchar_t kRecordFolderClass[] = L"VostrelRecordFolder";
+constexpr int kFindEdit = 1;  // the find bar's own control ids
+constexpr int kFindBody = 2;
+constexpr int kFindResult = 7;
+constexpr int kSeriesList = 100;  // the record folder window's lists, by page
+constexpr int kLargestList = 101;
+constexpr int kCheckList = 103;
+constexpr int kStartColumn = 1;  // of "大きい順"
+constexpr int kStatusColumn = 3;
+// No title, supplement or date of the generated recordings holds it.
+constexpr wchar_t kLetterNoLineHolds = L'q';
+
+HWND shown_window_of(DWORD process, const wchar_t* window_class) {
+  return vostrel::probe::window_of(process, window_class, true);
+}
+
+class Program {
+ public:
+  Program(const std::wstring& program, const std::wstring& folder) {
+    STARTUPINFOW startup{sizeof startup};
+    std::wstring command = L"\"" + program + L"\"";
+    ok_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                         &process_) != FALSE;
+  }
+  ~Program() {
+    if (!ok_) return;
+    for (int i = 0; i < 600 && WaitForSingleObject(process_.hProcess, 100) == WAIT_TIMEOUT; ++i) {
+      if (HWND box = shown_window_of(process_.dwProcessId, L"#32770")) PostMessageW(box, WM_COMMAND, IDOK, 0);
+      if (form_) PostMessageW(form_, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+      std::fputws(L"record_folder_probe: the program did not end; stopping it\n", stderr);
+      TerminateProcess(process_.hProcess, 1);
+      WaitForSingleObject(process_.hProcess, INFINITE);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Waits until the recording list is shown with its lines.
+  bool wait_for_list() {
+    const double start = now_ms();
+    while (ok_ && now_ms() - start < kTimeoutMs) {
+      if (!form_) form_ = shown_window_of(process_.dwProcessId, kFormClass);
+      if (form_) {
+        const HWND list = GetDlgItem(form_, vostrel::kList1);
+        DWORD_PTR count = 0;
+        if (list && IsWindowVisible(list) &&
+            SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) && count > 0)
+          return true;
+      }
+      Sleep(2);
+    }
+    std::fputws(L"record_folder_probe: the list was not shown in time\n", stderr);
+    return false;
+  }
+  HWND form() const { return form_; }
+  HANDLE process() const { return process_.hProcess; }
+  DWORD id() const { return process_.dwProcessId; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool ok_ = false;
+  HWND form_ = nullptr;
+};
+
+// Repeats `step` until `done`; false after the time-out.
+bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
+  const double start = now_ms();
+  for (;;) {
+    step();
+    if (done()) return true;
+    if (now_ms() - start > kTimeoutMs) return false;
+    Sleep(1);
+  }
+}
+
+long item_count(HWND list) {
+  DWORD_PTR count = 0;
+  if (!SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 10000, &count)) return -1;
+  return static_cast<long>(count);
+}
+
+// Waits until the window has painted what was invalidated.
+bool wait_painted(HWND window) {
+  return repeat_until([] {}, [&] { return !GetUpdateRect(window, nullptr, FALSE); });
+}
+
+void print(const wchar_t* name, double value) {
+  std::wprintf(L"%ls %.1f\n", name, value);
+  std::fflush(stdout);
+}
+
+bool body_case(const std::wstring& program, const std::wstring& folder) {
+  Program p(program, folder);
+  if (!p.wait_for_list()) return false;
+  const HWND bar = GetDlgItem(p.form(), vostrel::kFindBar);
+  const HWND edit = GetDlgItem(bar, kFindEdit);
+  const HWND body = GetDlgItem(bar, kFindBody);
+  // Ctrl+F until the bar is up with its controls enabled: the start has ended.
+  if (!repeat_until([&] { SendMessageW(p.form(), WM_COMMAND, vostrel::kMnuFind, 0); },
+                    [&] { return IsWindowVisible(bar) && IsWindowEnabled(body); })) {
+    std::fputws(L"record_folder_probe: the find bar did not come up\n", stderr);
+    return false;
+  }
+  SendMessageW(body, BM_SETCHECK, BST_CHECKED, 0);
+  // The keystroke's handler reads every body, then looks at every line.
+  const double start = now_ms();
+  SendMessageW(edit, WM_CHAR, kLetterNoLineHolds, 0);
+  const double elapsed = now_ms() - start;
+  wchar_t result[64] = {};
+  GetWindowTextW(GetDlgItem(bar, kFindResult), result, 64);
+  if (std::wcscmp(result, L"見つかりません") != 0) {
+    std::fwprintf(stderr, L"record_folder_probe: the body search said \"%ls\", not that nothing matched\n", result);
+    return false;
+  }
+  print(L"body", elapsed);
+  return true;
+}
+
+// A click on a column's header, until the list has repainted; negative when
+// the header's arrow does not then show the sort asked for.
+double click_header(const Program& p, HWND list, int column, int arrow) {
+  const HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  RemoteMemory memory(p.process(), sizeof(HDITEMW));
+  RECT place{};
+  if (!memory.ok() || !SendMessageW(header, HDM_GETITEMRECT, column, memory.address()) ||
+      !memory.read(&place, sizeof place))
+    return -1;
+  const LPARAM at = MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  const double start = now_ms();
+  SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(header, WM_LBUTTONUP, 0, at);
+  if (!wait_painted(list) || !wait_painted(header)) return -1;
+  const double elapsed = now_ms() - start;
+  HDITEMW item{};
+  item.mask = HDI_FORMAT;
+  if (!memory.write(&item, sizeof item) || !SendMessageW(header, HDM_GETITEMW, column, memory.address()) ||
+      !memory.read(&item, sizeof item) || (item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) != arrow)
+    return -1;
+  return elapsed;
+}
+
+bool window_case(const std::wstring& program, const std::wstring& folder) {
+  Program p(program, folder);
+  if (!p.wait_for_list()) return false;
+  // Ctrl+I until the window is there (a command waits for the start to end);
+  // the clock starts at the Ctrl+I that opened it.
+  HWND window = nullptr;
+  double start = 0;
+  if (!repeat_until(
+          [&] {
+            start = now_ms();
+            SendMessageW(p.form(), WM_COMMAND, vostrel::kMnuRecordFolder, 0);
+          },
+          [&] { return (window = shown_window_of(p.id(), kRecordFolderClass)) != nullptr; })) {
+    std::fputws(L"record_folder_probe: the record folder window did not open\n", stderr);
+    return false;
+  }
+  const HWND series = GetDlgItem(window, kSeriesList);
+  const HWND largest = GetDlgItem(window, kLargestList);
+  const HWND progress = FindWindowExW(window, nullptr, PROGRESS_CLASSW, nullptr);
+  // While it reads, the main window is asked to answer again and again.
+  double gap = 0;
+  const bool filled = repeat_until(
+      [&] {
+        const double asked = now_ms();
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(p.form(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+        gap = std::max(gap, now_ms() - asked);
+      },
+      [&] { return !IsWindowVisible(progress) && item_count(series) > 0; });
+  const double elapsed = now_ms() - start;
+  if (!filled) {
+    std::fputws(L"record_folder_probe: the pages were not filled in time\n", stderr);
+    return false;
+  }
+  print(L"window", elapsed);
+  print(L"window_gap", gap);
+  print(L"rows_series", item_count(series));
+  print(L"rows_largest", item_count(largest));
+  print(L"rows_check", item_count(GetDlgItem(window, kCheckList)));
+
+  // "大きい順" by its access key, shown and painted before the clicks.
+  PostMessageW(window, WM_SYSCHAR, L'o', 1 << 29);
+  if (!repeat_until([] {}, [&] { return IsWindowVisible(largest) != FALSE; }) || !wait_painted(largest)) return false;
+  Sleep(100);
+  const struct {
+    const wchar_t* name;
+    int column;
+    int arrow;
+  } clicks[] = {{L"sort_start_up", kStartColumn, HDF_SORTUP},
+                {L"sort_start_down", kStartColumn, HDF_SORTDOWN},
+                {L"sort_status", kStatusColumn, HDF_SORTUP}};
+  for (const auto& click : clicks) {
+    const double ms = click_header(p, largest, click.column, click.arrow);
+    if (ms < 0) {
+      std::fwprintf(stderr, L"record_folder_probe: %ls: the click did not sort the list\n", click.name);
+      return false;
+    }
+    print(click.name, ms);
+  }
+  return true;
+}
+
+// Runs the lister in FOLDER with its output thrown away; milliseconds to its
+// end, negative when it fails (--check's exit status 3 says it found something).
+double run_lister(const std::wstring& lister, const std::wstring& arguments, const std::wstring& folder) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  const HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                                 0, nullptr);
+  if (nul == INVALID_HANDLE_VALUE) return -1;
+  STARTUPINFOW startup{sizeof startup};
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nul;
+  startup.hStdOutput = nul;
+  startup.hStdError = nul;
+  std::wstring command = L"\"" + lister + L"\" " + arguments;
+  PROCESS_INFORMATION process{};
+  const double start = now_ms();
+  const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                                      &startup, &process) != FALSE;
+  CloseHandle(nul);
+  if (!started) return -1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  const double elapsed = now_ms() - start;
+  DWORD status = 1;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return status == 0 || status == 3 ? elapsed : -1;
+}
+
+bool lister_case(const wchar_t* name, const std::wstring& lister, const std::wstring& arguments,
+                 const std::wstring& folder) {
+  const double ms = run_lister(lister, arguments, folder);
+  if (ms < 0) {
+    std::fwprintf(stderr, L"record_folder_probe: vostrel-list %ls failed\n", arguments.c_str());
+    return false;
+  }
+  print(name, ms);
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 5) {
+    std::fputws(L"Usage: record_folder_probe PROGRAM.exe LISTER.exe FOLDER ROUNDS\n", stderr);
+    return 2;
+  }
+  const std::wstring program = argv[1];
+  const std::wstring lister = argv[2];
+  const std::wstring folder = argv[3];
+  const int rounds = _wtoi(argv[4]);
+  const std::vector<std::function<bool()>> cases = {
+      [&] { return body_case(program, folder); },
+      [&] { return window_case(program, folder); },
+      [&] { return lister_case(L"check", lister, L"--check", folder); },
+      [&] { return lister_case(L"list_start", lister, L"--help", folder); },
+  };
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t k = 0; k < cases.size(); ++k) {
+      if (!cases[(k + static_cast<size_t>(round)) % cases.size()]()) return 1;
+    }
+  }
+  return 0;
+}
