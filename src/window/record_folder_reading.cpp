@@ -49,7 +49,10 @@ void RecordFolderWindow::stop_reading() {
 
 void RecordFolderWindow::reading_progress(int done, int total) {
   if (!worker_.joinable()) return;
-  progress_.set_maximum(std::max(total, 1));
+  // A new range repaints the bar and forgets which pixel it has drawn: set
+  // every time, it made Wine repaint the bar for every folder read.
+  const int maximum = std::max(total, 1);
+  if (progress_.maximum() != maximum) progress_.set_maximum(maximum);
   progress_.advance_to(done);
 }
 
