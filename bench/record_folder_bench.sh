@@ -52,26 +52,32 @@ paired_ratio() {  # a b
     awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 verdict() { awk -v a="$1" -v b="$2" 'BEGIN { print a <= b ? "met" : "MISSED" }'; }
+worst() { awk -v name="$1" '$1 == name && $2 > m { m = $2 } END { print m + 0 }' "$work/times"; }
 {
   echo
   echo "The record folder window under Wine, $n recordings of the mix, medians of $rounds rounds"
-  echo "(load average $load_before before, $load_after after)"
-  printf '  Ctrl+I to the pages filled (%s series, %s recordings, %s findings)  %8.1f ms\n' \
-    "$(median rows_series)" "$(median rows_largest)" "$(median rows_check)" "$(median window)"
-  printf '  the find bar'"'"'s first body search                                      %8.1f ms\n' "$(median body)"
-  printf '  vostrel-list --check                                                  %8.1f ms\n' "$(median check)"
-  printf '    of which the lister'"'"'s start (vostrel-list --help)                      %8.1f ms\n' \
-    "$(median list_start)"
+  echo "  (load average $load_before before, $load_after after)"
+  printf '  Ctrl+I to the pages filled                               %8.1f ms\n' "$(median window)"
+  printf '    (%d series, %d recordings, %d findings)\n' "$(median rows_series)" "$(median rows_largest)" \
+    "$(median rows_check)"
+  printf '  the find bar'"'"'s first body search                         %8.1f ms\n' "$(median body)"
+  printf '  vostrel-list --check                                     %8.1f ms\n' "$(median check)"
+  printf '    the lister'"'"'s own start, vostrel-list --help              %8.1f ms\n' "$(median list_start)"
   r=$(paired_ratio window body)
-  printf '  pages filled / body search                                            %8.2f   (target <= 1.5: %s)\n' \
-    "$r" "$(verdict "$r" 1.5)"
+  printf '  pages filled / body search                               %8.2f   (target <= 1.5: %s)\n' "$r" \
+    "$(verdict "$r" 1.5)"
   r=$(paired_ratio window check)
-  printf '  pages filled / vostrel-list --check                                   %8.2f   (target <= 1.3: %s)\n' \
-    "$r" "$(verdict "$r" 1.3)"
-  printf '  the longest the main window took to answer meanwhile                  %8.1f ms  (target <= 50: %s)\n' \
-    "$(median window_gap)" "$(verdict "$(median window_gap)" 50)"
-  for sort in start_up:"開始" start_down:"開始 again" status:"状態"; do
-    printf '  a click on %-12s of "大きい順" to the list repainted                 %8.1f ms  (target <= 100: %s)\n' \
-      "${sort#*:}" "$(median "sort_${sort%%:*}")" "$(verdict "$(median "sort_${sort%%:*}")" 100)"
+  printf '  pages filled / vostrel-list --check                      %8.2f   (target <= 1.3: %s)\n' "$r" \
+    "$(verdict "$r" 1.3)"
+  printf '  the longest the main window took to answer meanwhile     %8.1f ms  (target <= 50: %s; worst round %.1f ms)\n' \
+    "$(median window_gap)" "$(verdict "$(median window_gap)" 50)" "$(worst window_gap)"
+  for sort in start_up start_down status; do
+    case $sort in
+      start_up) label='開始, ascending   ' ;;
+      start_down) label='開始, descending  ' ;;
+      status) label='状態, ascending   ' ;;
+    esac
+    printf '  a sort of "大きい順" by %s to the list repainted  %8.1f ms  (target <= 100: %s)\n' \
+      "$label" "$(median "sort_$sort")" "$(verdict "$(median "sort_$sort")" 100)"
   done
 } | tee "$results/record-folder.txt"

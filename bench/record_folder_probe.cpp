@@ -137,6 +137,11 @@ void print(const wchar_t* name, double value) {
   std::fflush(stdout);
 }
 
+void print_count(const wchar_t* name, long count) {
+  std::wprintf(L"%ls %ld\n", name, count);
+  std::fflush(stdout);
+}
+
 bool body_case(const std::wstring& program, const std::wstring& folder) {
   Program p(program, folder);
   if (!p.wait_for_list()) return false;
@@ -223,9 +228,9 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
   }
   print(L"window", elapsed);
   print(L"window_gap", gap);
-  print(L"rows_series", item_count(series));
-  print(L"rows_largest", item_count(largest));
-  print(L"rows_check", item_count(GetDlgItem(window, kCheckList)));
+  print_count(L"rows_series", item_count(series));
+  print_count(L"rows_largest", item_count(largest));
+  print_count(L"rows_check", item_count(GetDlgItem(window, kCheckList)));
 
   // "大きい順" by its access key, shown and painted before the clicks.
   PostMessageW(window, WM_SYSCHAR, L'o', 1 << 29);
