@@ -52,7 +52,8 @@ TEST_F(DeletionRule, OnlyTheChapterPicturesMayStandBesideTheFiles) {
       {"only ChpBmp0000", {}, K::none, u""},
       {"a folder beside it", {u"Other"}, K::foreign_subfolder, u"Other"},
       {"a folder inside it", {u"ChpBmp0000\\inner"}, K::foreign_subfolder, u"ChpBmp0000\\inner"},
-      {"the name differs in case", {u"chpbmp0000"}, K::foreign_subfolder, u"chpbmp0000"},
+      // (Inside it: beside it, Windows would take it for the same folder.)
+      {"the name differs in case", {u"ChpBmp0000\\chpbmp0000"}, K::foreign_subfolder, u"ChpBmp0000\\chpbmp0000"},
       {"a name that only ends like it", {u"xChpBmp0000"}, K::foreign_subfolder, u"xChpBmp0000"},
       {"ChpBmp0000 inside ChpBmp0000 is walked too", {u"ChpBmp0000\\ChpBmp0000"}, K::none, u""},
       {"and what is inside that", {u"ChpBmp0000\\ChpBmp0000\\x"}, K::foreign_subfolder, u"ChpBmp0000\\ChpBmp0000\\x"},
