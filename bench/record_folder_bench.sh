@@ -13,6 +13,15 @@
 # Every case starts a fresh program or lister; one of each per round, their
 # order turning; a ratio is the median of the rounds' ratios.
 #
+# On a virtual machine each call of a Wine program to its wineserver costs
+# several times more when the two run on different processors (the other
+# one, halted, is woken for every call), and the scheduler places them anew
+# for every program: the same reading of 10,000 recordings took 1.6 s beside
+# the server and 10.5 s across. So this benchmark runs Wine in a prefix of
+# its own, set up afresh, and every process of it (server, display, programs)
+# on one processor: VOSTREL_BENCH_CPU (default 0; empty: wherever the
+# scheduler puts them).
+#
 #   bench/record_folder_bench.sh [BUILD_DIR]   (a Windows build; default build/bench-windows)
 #
 # VOSTREL_RECORD_FOLDER_ROUNDS sets the rounds (default 7). The figures go to
@@ -21,18 +30,29 @@ set -euo pipefail
 probe_name=record_folder_probe
 source "$(dirname "$0")/wine_bench_setup.sh"
 rounds=${VOSTREL_RECORD_FOLDER_ROUNDS:-7}
+cpu=${VOSTREL_BENCH_CPU-0}
 work=$(mktemp -d "${TMPDIR:-/tmp}/vostrel-record-folder-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+export VOSTREL_WINE_STATE=$work/wine
+# What this benchmark's Wine started ends with it: the server, then the display.
+end_wine() {
+  WINEPREFIX=$VOSTREL_WINE_STATE/prefix wineserver -k > /dev/null 2>&1 || true
+  WINEPREFIX=$VOSTREL_WINE_STATE/prefix wineserver -w > /dev/null 2>&1 || true
+  local pid n
+  if [ -f "$VOSTREL_WINE_STATE/xvfb" ] && read -r pid n < "$VOSTREL_WINE_STATE/xvfb"; then kill "$pid" 2> /dev/null || true; fi
+  rm -rf "$work"
+}
+trap end_wine EXIT
+wine_run() { if [ -n "$cpu" ]; then taskset -c "$cpu" "$run" "$@"; else "$run" "$@"; fi; }
 n=10000
 
 echo "== generating $n recordings of the mix, with chapter pictures, and their cache" >&2
-"$run" "$make_recordings" --mix --seed 1 --chapters --settings "$(windows_path "$work/mix")" \
+wine_run "$make_recordings" --mix --seed 1 --chapters --settings "$(windows_path "$work/mix")" \
   "$(windows_path "$work/mix/rec")" "$n" > /dev/null
-(cd "$work/mix" && "$run" "$list" --save-cache > /dev/null)
+(cd "$work/mix" && wine_run "$list" --save-cache > /dev/null)
 
 echo "== timing $rounds rounds after one of warm-up" >&2
 probe() {  # rounds
-  "$run" "$probe" "$(windows_path "$program")" "$(windows_path "$list")" "$(windows_path "$work/mix")" "$1" |
+  wine_run "$probe" "$(windows_path "$program")" "$(windows_path "$list")" "$(windows_path "$work/mix")" "$1" |
     tr -d '\r'
 }
 probe 1 > /dev/null

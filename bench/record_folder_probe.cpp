@@ -41,6 +41,7 @@ using vostrel::probe::now_ms;
 using vostrel::probe::RemoteMemory;
 
 constexpr double kTimeoutMs = 300000;
+constexpr DWORD kAskEveryMs = 5;
 constexpr wchar_t kFormClass[] = L"VostrelForm1";
 constexpr wchar_t kRecordFolderClass[] = L"VostrelRecordFolder";
 constexpr int kFindEdit = 1;  // the find bar's own control ids
@@ -110,14 +111,14 @@ class Program {
   HWND form_ = nullptr;
 };
 
-// Repeats `step` until `done`; false after the time-out.
-bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done) {
+// Repeats `step` until `done`, `pause_ms` apart; false after the time-out.
+bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done, DWORD pause_ms = 1) {
   const double start = now_ms();
   for (;;) {
     step();
     if (done()) return true;
     if (now_ms() - start > kTimeoutMs) return false;
-    Sleep(1);
+    Sleep(pause_ms);
   }
 }
 
@@ -211,7 +212,9 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
   const HWND series = GetDlgItem(window, kSeriesList);
   const HWND largest = GetDlgItem(window, kLargestList);
   const HWND progress = FindWindowExW(window, nullptr, PROGRESS_CLASSW, nullptr);
-  // While it reads, the main window is asked to answer again and again.
+  // While it reads, the main window is asked to answer again and again, every
+  // 5 ms: a wait shows, less those 5 ms at most, while asking every 1 ms made
+  // the reading a tenth slower on one processor.
   double gap = 0;
   const bool filled = repeat_until(
       [&] {
@@ -220,7 +223,7 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
         SendMessageTimeoutW(p.form(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
         gap = std::max(gap, now_ms() - asked);
       },
-      [&] { return !IsWindowVisible(progress) && item_count(series) > 0; });
+      [&] { return !IsWindowVisible(progress) && item_count(series) > 0; }, kAskEveryMs);
   const double elapsed = now_ms() - start;
   if (!filled) {
     std::fputws(L"record_folder_probe: the pages were not filled in time\n", stderr);
