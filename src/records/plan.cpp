@@ -100,7 +100,8 @@ std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, c
 
 // Takes the places in the plan's order until their videos reach the target.
 Plan plan_in_order(const Text& recordfolder, const std::function<Text(int)>& name_of, std::vector<Place> places,
-                   const std::vector<bool>& kept, const PlanRequest& request, int16_t title_width) {
+                   const std::vector<bool>& kept, const PlanRequest& request, int16_t title_width,
+                   const std::function<void(PlannedRecording&&)>& visit) {
   Plan plan;
   plan.short_bytes = request.target_bytes;
   std::sort(places.begin(), places.end(),
@@ -110,7 +111,9 @@ Plan plan_in_order(const Text& recordfolder, const std::function<Text(int)>& nam
     if (kept[static_cast<size_t>(p.index)]) continue;
     if (auto planned = candidate(recordfolder, p.index, name_of(p.index), title_width)) {
       plan.bytes += *planned->record.video_bytes;
-      plan.proposed.push_back(std::move(*planned));
+      ++plan.count;
+      if (visit) visit(std::move(*planned));
+      else plan.proposed.push_back(std::move(*planned));
     }
   }
   plan.short_bytes = plan.bytes >= request.target_bytes ? 0 : request.target_bytes - plan.bytes;
@@ -120,7 +123,12 @@ Plan plan_in_order(const Text& recordfolder, const std::function<Text(int)>& nam
 }  // namespace
 
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width) {
-  if (request.target_bytes == 0 || !is_local_drive(folders.folder())) return {{}, 0, request.target_bytes};
+  return make_plan(folders, request, title_width, {});
+}
+
+Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width,
+               const std::function<void(PlannedRecording&&)>& visit) {
+  if (request.target_bytes == 0 || !is_local_drive(folders.folder())) return {{}, 0, 0, request.target_bytes};
   const int count = std::min(folders.count(), FolderList::kMaxFolders);
   std::vector<Place> places;
   places.reserve(static_cast<size_t>(count));
@@ -146,12 +154,12 @@ Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t ti
   }
   newest.mark(kept);
   return plan_in_order(folders.folder(), [&folders](int i) { return Text(folders.name(i)); }, std::move(places), kept,
-                       request, title_width);
+                       request, title_width, visit);
 }
 
 Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, const PlanRequest& request,
                int16_t title_width) {
-  if (request.target_bytes == 0 || !is_local_drive(recordfolder)) return {{}, 0, request.target_bytes};
+  if (request.target_bytes == 0 || !is_local_drive(recordfolder)) return {{}, 0, 0, request.target_bytes};
   int last_index = -1;
   for (const RecordingRecord& r : records) last_index = std::max(last_index, r.index);
   std::vector<bool> kept(static_cast<size_t>(last_index + 1), false);
@@ -167,7 +175,7 @@ Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, c
   }
   newest.mark(kept);
   return plan_in_order(recordfolder, [&names](int i) { return names[static_cast<size_t>(i)]; }, std::move(places),
-                       kept, request, title_width);
+                       kept, request, title_width, {});
 }
 
 }  // namespace vostrel

@@ -3,6 +3,7 @@
 // oldest first. It only proposes: the batch deletion, which checks each
 // recording again, is what deletes. Nothing here deletes, moves or writes.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "records/recording_record.h"
@@ -23,7 +24,8 @@ struct PlannedRecording {
 };
 
 struct Plan {
-  std::vector<PlannedRecording> proposed;  // in the plan's order
+  std::vector<PlannedRecording> proposed;  // in the plan's order; empty when they went to a visitor
+  size_t count = 0;                        // how many are proposed
   uint64_t bytes = 0;                      // their videos together
   uint64_t short_bytes = 0;                // by how much they fall short of the target
   bool reaches_target() const { return short_bytes == 0; }
@@ -37,6 +39,10 @@ struct Plan {
 // is not among the newest of its series. Folders are looked at in the plan's
 // order and no further than the target needs.
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width);
+// The same, each proposed recording handed to `visit` as it is found and not
+// kept: a writer that prints them then holds none.
+Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width,
+               const std::function<void(PlannedRecording&&)>& visit);
 // The same from records already read of the record folder's recordings: each
 // with its folder index, name and start, and its title when the newest of
 // each series are kept. The proposed ones are read again now.

@@ -43,7 +43,7 @@ Text summary_text(const Plan& plan, const Outlook& o) {
   Text text(u"To free ");
   text += gb_text(o.target);
   text += u": ";
-  const size_t count = plan.proposed.size();
+  const size_t count = plan.count;
   if (!o.local) {
     text += u"nothing is proposed on a network path, where nothing is deleted";
   } else if (count == 0) {
@@ -89,7 +89,7 @@ Json optional_number(const std::optional<uint64_t>& n) { return n ? Json(*n) : J
 std::string summary_json(const Plan& plan, const Outlook& o) {
   Json s;
   s["target_bytes"] = o.target;
-  s["count"] = plan.proposed.size();
+  s["count"] = plan.count;
   s["bytes"] = plan.bytes;
   s["short_bytes"] = plan.short_bytes;
   s["free_bytes"] = optional_number(o.drive.free_bytes);
@@ -109,46 +109,66 @@ Text plan_csv_row(const PlannedRecording& p) {
   return row;
 }
 
-bool write_plan(const Plan& plan, const Outlook& outlook, const ListOptions& options) {
-  if (options.format == ListOptions::Format::lines) {
-    LineOutput lines(options.cp932, write_stdout);
-    for (const PlannedRecording& p : plan.proposed) lines.add(plan_line(p));
-    lines.add(tab_line({u"summary", summary_text(plan, outlook)}));
-    return lines.finish();
-  }
-  BlockOutput out(write_stdout);
-  if (options.format == ListOptions::Format::json) {
-    out.add("{\"plan\": [");
-    for (size_t i = 0; i < plan.proposed.size(); ++i) {
-      const PlannedRecording& p = plan.proposed[i];
-      out.add((i == 0 ? "\n" : ",\n") + record_json(p.record, p.series));
+// Writes the proposed recordings as the plan finds them, then its summary:
+// none of them is held.
+class PlanWriter {
+ public:
+  explicit PlanWriter(const ListOptions& options) : options_(options), lines_(options.cp932, write_stdout) {
+    if (options_.format == ListOptions::Format::json) {
+      out_.add("{\"plan\": [");
+    } else if (options_.format == ListOptions::Format::csv) {
+      Text header = csv_header();
+      header.insert(header.size() - 2, u",series");
+      out_.add(csv_bytes(header, options_.cp932, true));
     }
-    out.add((plan.proposed.empty() ? "],\n\"summary\": " : "\n],\n\"summary\": ") + summary_json(plan, outlook) +
-            "}\n");
-    return out.finish();
   }
-  // CSV is the plan's table alone; the summary goes with the messages.
-  Text header = csv_header();
-  header.insert(header.size() - 2, u",series");
-  out.add(csv_bytes(header, options.cp932, true));
-  for (const PlannedRecording& p : plan.proposed) out.add(csv_bytes(plan_csv_row(p), options.cp932, false));
-  const bool written = out.finish();
-  write_message(summary_text(plan, outlook), options.cp932);
-  return written;
-}
+  void add(const PlannedRecording& p) {
+    switch (options_.format) {
+      case ListOptions::Format::lines: lines_.add(plan_line(p)); break;
+      case ListOptions::Format::json: out_.add((first_ ? "\n" : ",\n") + record_json(p.record, p.series)); break;
+      case ListOptions::Format::csv: out_.add(csv_bytes(plan_csv_row(p), options_.cp932, false)); break;
+    }
+    first_ = false;
+  }
+  bool finish(const Plan& plan, const Outlook& outlook) {
+    switch (options_.format) {
+      case ListOptions::Format::lines:
+        lines_.add(tab_line({u"summary", summary_text(plan, outlook)}));
+        return lines_.finish();
+      case ListOptions::Format::json:
+        out_.add((first_ ? "],\n\"summary\": " : "\n],\n\"summary\": ") + summary_json(plan, outlook) + "}\n");
+        return out_.finish();
+      case ListOptions::Format::csv: {
+        // CSV is the plan's table alone; the summary goes with the messages.
+        const bool written = out_.finish();
+        write_message(summary_text(plan, outlook), options_.cp932);
+        return written;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const ListOptions& options_;
+  LineOutput lines_;
+  BlockOutput out_{write_stdout};
+  bool first_ = true;
+};
 
 }  // namespace
 
 int print_plan_report(const ListOptions& options, const Settings& settings, const Text& recordfolder) {
   FolderList folders;
   if (!read_report_folder(folders, recordfolder, options.cp932)) return 1;
-  const Plan plan = make_plan(folders, {*options.plan_free, options.keep_newest.value_or(0)}, settings.title_width);
+  PlanWriter writer(options);
+  const Plan plan = make_plan(folders, {*options.plan_free, options.keep_newest.value_or(0)}, settings.title_width,
+                              [&writer](PlannedRecording&& p) { writer.add(p); });
   Outlook outlook;
   outlook.target = *options.plan_free;
   outlook.local = is_local_drive(recordfolder);
   outlook.drive = report_drive_space(recordfolder, options.cp932);
   outlook.recycle_bin = settings.use_recycle_bin != 0;  // as the deletion reads it
-  const bool written = write_plan(plan, outlook, options);
+  const bool written = writer.finish(plan, outlook);
   tell_folders_left_out(folders, options.cp932);
   if (!written) return 1;
   return plan.reaches_target() ? 0 : 4;
