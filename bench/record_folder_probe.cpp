@@ -92,8 +92,8 @@ class Program {
       if (form_) {
         const HWND list = GetDlgItem(form_, vostrel::kList1);
         DWORD_PTR count = 0;
-        if (list && IsWindowVisible(list) &&
-            SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) && count > 0)
+        if (list && IsWindowVisible(list) && SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) &&
+            count > 0)
           return true;
       }
       Sleep(2);
@@ -261,8 +261,8 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
 // end, negative when it fails (--check's exit status 3 says it found something).
 double run_lister(const std::wstring& lister, const std::wstring& arguments, const std::wstring& folder) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                 0, nullptr);
+  const HANDLE nul =
+      CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
   if (nul == INVALID_HANDLE_VALUE) return -1;
   STARTUPINFOW startup{sizeof startup};
   startup.dwFlags = STARTF_USESTDHANDLES;

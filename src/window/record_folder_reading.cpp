@@ -2,10 +2,21 @@
 // snapshot of the record folder's names, while both windows go on answering.
 // What it read is handed over whole; a stopped reading leaves the pages as
 // they were.
+#include <algorithm>
+#include <chrono>
+
 #include "text/number_text.h"
 #include "window/record_folder_window.h"
 
 namespace vostrel {
+namespace {
+
+// The bar moves at most this often: each progress message costs both threads
+// a trip through the window system (under Wine, its server) and each move a
+// repaint, which for every folder made a third of the reading's time.
+constexpr std::chrono::milliseconds kProgressEvery{25};
+
+}  // namespace
 
 void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
   stop_reading();
@@ -23,7 +34,11 @@ void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
   worker_ = std::thread([this, snapshot = snapshot_] {
     // The bin's figure can take long (a network drive): it is asked here too.
     const DriveSpace drive = desktop_.drive_space(snapshot.recordfolder);
-    RecordFolderReport report = read_record_folder_report(snapshot, stop_, [this](int done, int total) {
+    auto next_message = std::chrono::steady_clock::now();
+    RecordFolderReport report = read_record_folder_report(snapshot, stop_, [&, this](int done, int total) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now < next_message) return;
+      next_message = now + kProgressEvery;
       progress_done_ = done;
       progress_total_ = total;
       // One message waits at a time: the window takes the latest figures.

@@ -1,10 +1,12 @@
-// The record folder window's progress bar while it reads: under Wine a new
-// range repaints the bar at once, so it is set when a reading starts and
-// not again for every folder read.
+// The record folder window's progress while it reads: under Wine a new range
+// repaints the bar at once, so it is set when a reading starts and not again
+// for every folder read; and each progress message costs both threads a trip
+// through the window system and a repaint, so they come at most every 25 ms.
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <cwchar>
 
 #include "text/number_text.h"
@@ -23,6 +25,16 @@ LRESULT CALLBACK count_bar_ranges(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HC_ACTION && sent->message == PBM_SETRANGE32 && GetClassNameW(GetParent(sent->hwnd), name, 64) &&
       std::wcscmp(name, L"VostrelRecordFolder") == 0)
     ++bar_ranges;
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// The reading's progress messages, as the window's thread takes them.
+int progress_messages = 0;
+
+LRESULT CALLBACK count_progress_messages(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* message = reinterpret_cast<const MSG*>(lparam);
+  if (code == HC_ACTION && wparam == PM_REMOVE && message->message == RecordFolderWindow::kReadProgressMessage)
+    ++progress_messages;
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
@@ -51,6 +63,37 @@ TEST_F(RecordFolderProgress, AReadingSetsTheBarsRangeOnceNotForEveryFolder) {
   EXPECT_EQ(w->report().records.size(), 40u);
   // Once as the bar is made, once as the reading starts.
   EXPECT_EQ(bar_ranges, 2);
+}
+
+TEST_F(RecordFolderProgress, AMessageEvery25msAtMostHoweverFastTheFoldersRead) {
+  // Empty folders, each read in a fraction of a millisecond.
+  RecordFolderSnapshot snapshot;
+  snapshot.recordfolder = record_folder();
+  for (int i = 0; i < 500; ++i) {
+    snapshot.folder_names.push_back(u"empty " + group_thousands(i));
+    work.make_folder(u"rec\\" + snapshot.folder_names.back());
+  }
+  RecordFolderWindow::Setup setup;
+  setup.caption = u"録画フォルダ - vostrel";
+  RecordFolderWindow w(desktop, setup);
+  progress_messages = 0;
+  const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &count_progress_messages, nullptr, GetCurrentThreadId());
+  ASSERT_TRUE(hook);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(w.open(GetDesktopWindow(), snapshot));
+  // The window's thread takes each message at once, as an idle window would.
+  MSG message;
+  while (!w.showing_last_reading() && std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  UnhookWindowsHookEx(hook);
+  ASSERT_EQ(w.report().records.size(), 500u);
+  // One as the reading starts, then one per 25 ms at most.
+  EXPECT_GE(progress_messages, 1);
+  EXPECT_LE(progress_messages, 1 + elapsed / std::chrono::milliseconds(25))
+      << "in " << elapsed / std::chrono::milliseconds(1) << " ms";
+  w.close();
 }
 
 }  // namespace
