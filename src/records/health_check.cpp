@@ -13,7 +13,7 @@
 
 namespace vostrel {
 
-FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now, RecordWanted wanted) {
+FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now) {
   FolderHealth health;
   const auto finding = [&](FindingKind kind) -> Finding& {
     health.findings.push_back({});
@@ -84,10 +84,6 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   if (file.ok()) {
     const ElementValue title = element_value(metadata_text, Element::title);
     if (title.lookup == Lookup::present) health.duplicate_key = title.value + u'\t' + date_column_of(name, metadata_text);
-  }
-  if (wanted.record) {
-    const MetadataText metadata{file.ok() ? std::move(metadata_text) : Text(), file.ok()};
-    *wanted.record = recording_record(wanted.index, entry, name, metadata, video, wanted.title_width);
   }
   return health;
 }

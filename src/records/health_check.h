@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "records/finding.h"
-#include "records/recording_record.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -29,15 +28,8 @@ struct FolderHealth {
 };
 
 // From one listing of the folder (and of its chapter pictures), its metadata
-// file and its video's size. `now` decides what counts as stuck. With
-// `record`, the recording's full record is made from the same reading
-// (`index` and `title_width` are its).
-struct RecordWanted {
-  RecordingRecord* record = nullptr;
-  int index = 0;
-  int16_t title_width = 0;
-};
-FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now, RecordWanted wanted = {});
+// file and its video's size. `now` decides what counts as stuck.
+FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now);
 
 // One finding per group of recordings that share a duplicate key, at the
 // first of them, naming all of them. `keys` and `names` by folder index;

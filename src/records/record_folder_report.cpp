@@ -2,37 +2,59 @@
 
 #include <utility>
 
+#include "catalogue/metadata.h"
 #include "records/health_check.h"
+#include "text/file_io.h"
 
 namespace vostrel {
 
-RecordFolderReport read_record_folder_report(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
-                                             const std::function<void(int, int)>& progress) {
+RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
+                                   const ReadingProgress& progress) {
   RecordFolderReport report;
   const int count = static_cast<int>(snapshot.folder_names.size());
-  report.records.resize(static_cast<size_t>(count));
-  std::vector<std::optional<Text>> keys(static_cast<size_t>(count));
-  std::vector<TextView> names(static_cast<size_t>(count));
-  std::vector<std::vector<Finding>> by_folder(static_cast<size_t>(count));
+  const size_t r = snapshot.recordfolder.size();
+  report.records.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (stop.load(std::memory_order_relaxed)) return {};
-    const auto at = static_cast<size_t>(i);
-    const Text& name = snapshot.folder_names[at];
-    FolderHealth health = check_recording_folder(snapshot.recordfolder + u"\\" + name, name, snapshot.now,
-                                                 {&report.records[at], i, snapshot.title_width});
-    keys[at] = std::move(health.duplicate_key);
-    names[at] = name;
-    by_folder[at] = std::move(health.findings);
-    report.recording_bytes += health.video_bytes;
+    const Text& name = snapshot.folder_names[static_cast<size_t>(i)];
+    Text entry = snapshot.recordfolder + u"\\" + name;
+    // Asked by path rather than from a listing of the folder: under Wine a
+    // listing costs several trips to its server, and made this round more
+    // than twice as long. The metadata text is taken as the check takes it.
+    const FileBytes file = read_file(metadata_path(entry, r), kMaxMetadataFileSize);
+    const MetadataText metadata{file.ok() ? metadata_text_of(file.bytes) : Text(), file.ok()};
+    const std::optional<unsigned long long> video = file_size(video_path(entry, r));
+    report.records.push_back(recording_record(i, std::move(entry), name, metadata, video, snapshot.title_width));
+    if (video) report.recording_bytes += *video;
     if (progress) progress(i + 1, count);
-  }
-  for (auto& [index, f] : duplicate_findings(keys, names)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
-  for (auto& findings : by_folder) {
-    for (Finding& f : findings) report.findings.push_back(std::move(f));
   }
   report.series = series_rows(report.records);
   report.complete = true;
   return report;
+}
+
+std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot& snapshot,
+                                                     const std::atomic<bool>& stop, const ReadingProgress& progress) {
+  const int count = static_cast<int>(snapshot.folder_names.size());
+  std::vector<std::optional<Text>> keys(static_cast<size_t>(count));
+  std::vector<TextView> names(static_cast<size_t>(count));
+  std::vector<std::vector<Finding>> by_folder(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+    const auto at = static_cast<size_t>(i);
+    const Text& name = snapshot.folder_names[at];
+    FolderHealth health = check_recording_folder(snapshot.recordfolder + u"\\" + name, name, snapshot.now);
+    keys[at] = std::move(health.duplicate_key);
+    names[at] = name;
+    by_folder[at] = std::move(health.findings);
+    if (progress) progress(i + 1, count);
+  }
+  for (auto& [index, f] : duplicate_findings(keys, names)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
+  std::vector<Finding> findings;
+  for (auto& folder_findings : by_folder) {
+    for (Finding& f : folder_findings) findings.push_back(std::move(f));
+  }
+  return findings;
 }
 
 }  // namespace vostrel

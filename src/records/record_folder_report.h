@@ -1,12 +1,16 @@
 #pragma once
-// Everything the record folder window shows of the recordings, read in one
-// go from a snapshot of the record folder's names: each recording's full
-// record and the health check's findings from one listing and one reading
-// of its metadata file, and the series they make. Made to run on a thread of
-// its own: it touches nothing but the files, and stops when asked.
+// Everything the record folder window shows of the recordings, read from a
+// snapshot of the record folder's names in two rounds, so that what needs
+// only the metadata files is shown before the slower health check is done:
+// first each recording's record (its metadata file and its video's size
+// asked by path) and the series they make; then the health check's findings,
+// from one listing of each folder and another reading of its metadata file.
+// Made to run on a thread of its own: it touches nothing but the files, and
+// stops when asked.
 #include <atomic>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "records/finding.h"
@@ -26,14 +30,23 @@ struct RecordFolderSnapshot {
 struct RecordFolderReport {
   std::vector<RecordingRecord> records;  // by folder index
   std::vector<SeriesRow> series;
-  // About recordings only: the cache file's are the lister's.
+  // About recordings only: the cache file's are the lister's. Filled by the
+  // second round.
   std::vector<Finding> findings;
   uint64_t recording_bytes = 0;
   bool complete = false;  // false when it was stopped part-way: then nothing else is filled
 };
 
 // `progress(done, total)` after each folder; `stop` is looked at between folders.
-RecordFolderReport read_record_folder_report(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
-                                             const std::function<void(int, int)>& progress);
+using ReadingProgress = std::function<void(int done, int total)>;
+
+// The first round: the records, the series and the recordings' bytes; no findings.
+RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
+                                   const ReadingProgress& progress);
+
+// The second round: the health check's findings, in folder order with the
+// duplicates at their group's first folder; none when it was stopped.
+std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot& snapshot,
+                                                     const std::atomic<bool>& stop, const ReadingProgress& progress);
 
 }  // namespace vostrel

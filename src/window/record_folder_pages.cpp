@@ -94,7 +94,7 @@ void RecordFolderWindow::set_up_pages() {
   for (ReportList& l : lists_) l.on_activate = [this] { select_in_main_list(); };
 }
 
-void RecordFolderWindow::show_report() {
+void RecordFolderWindow::show_records() {
   heading_.set_text(u"ドライブ " + snapshot_.recordfolder.substr(0, std::min<size_t>(2, snapshot_.recordfolder.size())) +
                     u"　録画フォルダ " + snapshot_.recordfolder);
   disk_bar_.set_figures(space_);
@@ -107,6 +107,13 @@ void RecordFolderWindow::show_report() {
   // rows stand before the sort.
   lists_[kSeriesPage].set_rows(static_cast<int>(report_.series.size()), 2, true);
   lists_[kLargestPage].set_rows(static_cast<int>(largest_rows_.size()), 2, true);
+  plan_ = {};
+  lists_[kPlanPage].set_rows(0, -1, false);
+  plan_text_.set_text(u"");
+  fill_plan_defaults();
+}
+
+void RecordFolderWindow::show_findings() {
   // A finding names its recording by its title, or its folder name without one.
   std::unordered_map<TextView, const RecordingRecord*> by_name;
   for (const RecordingRecord& r : report_.records) by_name.emplace(r.name, &r);
@@ -116,10 +123,6 @@ void RecordFolderWindow::show_report() {
     check_titles_.push_back(at != by_name.end() && at->second->title ? *at->second->title : f.folder);
   }
   lists_[kCheckPage].set_rows(static_cast<int>(report_.findings.size()), -1, false);
-  plan_ = {};
-  lists_[kPlanPage].set_rows(0, -1, false);
-  plan_text_.set_text(u"");
-  fill_plan_defaults();
 }
 
 Text RecordFolderWindow::series_cell(int row, int column) const {
@@ -207,7 +210,6 @@ void RecordFolderWindow::select_in_main_list() {
     return;
   }
   const int skipped = setup_.select_in_list(names);
-  state_.set_visible(true);
   state_.set_text(skipped > 0 ? count_text(skipped) + u" 件は一覧にないため選べませんでした。"
                               : count_text(static_cast<int>(names.size())) + u" 件を一覧で選択しました。");
 }

@@ -202,8 +202,8 @@ void RecordFolderWindow::layout() {
   y += kLine + 60;
   disk_bar_.move({kMargin, y, inner, DiskBar::kHeight});
   y += DiskBar::kHeight + 60;
-  progress_.move({kMargin, y, inner, 240});
-  state_.move({kMargin, y, inner, kLine});
+  state_line_ = {kMargin, y, inner, kLine};
+  show_reading_state(worker_.joinable());
   y += kLine + 60;
   const float buttons_top = std::max(y, h - kMargin - kButtonHeight);
   select_button_.move({kMargin, buttons_top, 2100, kButtonHeight});
@@ -386,6 +386,9 @@ LRESULT RecordFolderWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case kReadProgressMessage:
       progress_posted_ = false;
       reading_progress(progress_done_.load(), progress_total_.load());
+      return 0;
+    case kRecordsReadMessage:
+      records_read();
       return 0;
     case kReadDoneMessage:
       reading_done();

@@ -32,6 +32,7 @@ class RecordFolderWindow {
   // What the reading thread posts to the window.
   static constexpr UINT kReadProgressMessage = WM_APP + 20;
   static constexpr UINT kReadDoneMessage = WM_APP + 21;
+  static constexpr UINT kRecordsReadMessage = WM_APP + 22;  // the first round is done
   static constexpr int kFirstListId = 100;  // the pages' lists, in page order
 
   struct Setup {
@@ -70,6 +71,8 @@ class RecordFolderWindow {
 
   // For the tests and the benchmark.
   bool reading() const { return worker_.joinable() && !read_done_; }
+  // The records' pages are filled and the health check is still being read.
+  bool checking() const { return checking_; }
   // How many readings were started, and whether the last one's pages are shown.
   int readings_started() const { return readings_started_; }
   bool showing_last_reading() const { return !worker_.joinable(); }
@@ -109,8 +112,11 @@ class RecordFolderWindow {
   void start_reading(RecordFolderSnapshot snapshot);
   void stop_reading();
   void reading_progress(int done, int total);
+  void records_read();
   void reading_done();
-  void show_report();
+  void show_reading_state(bool reading);
+  void show_records();
+  void show_findings();
 
   // Pages.
   void set_up_pages();
@@ -130,6 +136,7 @@ class RecordFolderWindow {
   DiskBar disk_bar_;
   ProgressBar progress_;
   Control state_;     // reading, stale, or what a selection skipped
+  TwipsRect state_line_{};  // where the bar and the state line share a line
   ReportList lists_[kPages];
   // The plan page's controls.
   Control plan_size_label_;
@@ -150,6 +157,7 @@ class RecordFolderWindow {
   std::atomic<bool> read_done_{false};
   std::mutex handover_mutex_;
   std::optional<RecordFolderReport> read_report_;
+  std::optional<std::vector<Finding>> read_findings_;
   DriveSpace read_drive_;
   std::atomic<int> progress_done_{0};
   std::atomic<int> progress_total_{0};
@@ -163,6 +171,7 @@ class RecordFolderWindow {
   std::vector<Text> check_titles_;  // what each finding's 録画 cell shows
   Plan plan_;
   bool stale_ = false;
+  bool checking_ = false;  // the records are shown, the findings not yet
   int readings_started_ = 0;
 };
 

@@ -237,6 +237,38 @@ TEST_F(RecordFolder, EscapeStopsTheReadingAndClosesTheWindowAfter) {
   EXPECT_FALSE(w.is_open());
 }
 
+TEST_F(RecordFolder, TheRecordsPagesFillBeforeTheCheckIsRead) {
+  Form1& f = start_fixture();
+  // The menu's command, which pumps no messages as a key press would.
+  SendMessageW(f.hwnd(), WM_COMMAND, kMnuRecordFolder, 0);
+  RecordFolderWindow& w = *f.record_folder_window();
+  EXPECT_EQ(w.state_line(), u"録画を読んでいます。");
+  // The window's messages one by one, up to the one that says the records
+  // are read: whatever the thread has read since, the check is not shown yet.
+  bool records_read = false;
+  for (int i = 0; i < 5000 && !records_read; ++i) {
+    MSG msg;
+    while (!records_read && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+      records_read = msg.message == RecordFolderWindow::kRecordsReadMessage;
+    }
+    if (!records_read) Sleep(2);
+  }
+  ASSERT_TRUE(records_read);
+  EXPECT_TRUE(w.checking());
+  EXPECT_EQ(w.state_line(), u"点検しています。");
+  EXPECT_EQ(w.list(RecordFolderWindow::kSeriesPage).row_count(), 5);
+  EXPECT_EQ(w.list(RecordFolderWindow::kLargestPage).row_count(), 7);
+  EXPECT_EQ(w.list(RecordFolderWindow::kCheckPage).row_count(), 0);
+  EXPECT_NE(w.disk_bar().legend_text().find(u"ゴミ箱 3.0 GB"), Text::npos);
+
+  wait_for_reading();
+  EXPECT_FALSE(w.checking());
+  EXPECT_EQ(w.list(RecordFolderWindow::kCheckPage).row_count(), 3);
+  EXPECT_EQ(w.state_line(), u"7 件の録画を読みました。");
+}
+
 TEST_F(RecordFolder, ReadsAgainOnceAfterABatchDeletion) {
   Form1& f = start_fixture(u"ゴミ箱=0\r\n");
   RecordFolderWindow& w = open_window();

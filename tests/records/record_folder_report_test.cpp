@@ -1,0 +1,113 @@
+// The record folder window's two rounds of reading, against what the lister
+// makes of the same folder: the first round's records must be the lister's
+// records, and the second round's findings its check's.
+#include "records/record_folder_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "catalogue/folder_list.h"
+#include "records/health_check.h"
+#include "support/temp_folder.h"
+#include "text/codepage.h"
+
+namespace vostrel {
+namespace {
+
+std::string metadata(TextView title, TextView protect) {
+  return encode_cp932(u"<title>" + Text(title) + u"</title>\r\n<protect>" + Text(protect) + u"</protect>\r\n");
+}
+
+class RecordFolderReading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A series of two, a recording without metadata, one with an empty video,
+    // one without a video, a duplicate and one whose metadata the edit refuses.
+    add(u"r0", metadata(u"ドラマ 第1話", u"0"), 300);
+    add(u"r1", metadata(u"ドラマ 第2話", u"1"), 200);
+    add(u"r2", std::nullopt, 50);
+    add(u"r3", metadata(u"ニュース", u"0"), 0);
+    add(u"r4", metadata(u"天気", u"0"), std::nullopt);
+    add(u"r5", metadata(u"ドラマ 第1話", u"0"), 10);
+    add(u"r6", "<title>\x82",
+        10);  // cut in the middle of a double-byte character
+    folders.point_at(folder / u"rec");
+    snapshot.recordfolder = folders.folder();
+    for (int i = 0; i < folders.count(); ++i) snapshot.folder_names.emplace_back(folders.name(i));
+    snapshot.title_width = 20;
+    snapshot.now = 1'700'000'000;
+  }
+
+  void add(TextView name, std::optional<std::string> metadata_bytes, std::optional<size_t> video) {
+    const Text at = u"rec\\" + Text(name);
+    folder.make_folder(at);
+    if (metadata_bytes) folder.write(at + u"\\" + Text(name) + u"-0.gno", *metadata_bytes);
+    if (video) folder.write(at + u"\\" + Text(name) + u".mpg", std::string(*video, 'v'));
+  }
+
+  test::TempFolder folder;
+  FolderList folders;
+  RecordFolderSnapshot snapshot;
+  std::atomic<bool> stop{false};
+};
+
+TEST_F(RecordFolderReading, FirstRoundMakesTheListersRecordsAndSeries) {
+  std::vector<int> progress;
+  const RecordFolderReport report = read_recordings(snapshot, stop, [&](int done, int total) {
+    EXPECT_EQ(total, 7);
+    progress.push_back(done);
+  });
+  ASSERT_TRUE(report.complete);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  ASSERT_EQ(report.records.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const RecordingRecord &got = report.records[static_cast<size_t>(i)];
+    const RecordingRecord want = read_recording_record(folders, i, snapshot.title_width);
+    EXPECT_EQ(got.index, want.index);
+    EXPECT_EQ(got.name, want.name);
+    EXPECT_EQ(got.title, want.title);
+    EXPECT_EQ(got.protect, want.protect);
+    EXPECT_STREQ(got.status, want.status);
+    EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(got.video_bytes, want.video_bytes);
+  }
+  EXPECT_EQ(report.recording_bytes, 300u + 200 + 50 + 10 + 10);
+  EXPECT_TRUE(report.findings.empty());  // the second round's
+  ASSERT_FALSE(report.series.empty());
+  EXPECT_EQ(report.series[0].title, u"ドラマ");
+  EXPECT_EQ(report.series[0].count, 3);
+}
+
+TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
+  const std::optional<std::vector<Finding>> findings = check_recordings(snapshot, stop, nullptr);
+  ASSERT_TRUE(findings);
+  const RecordFolderHealth lister = check_record_folder_health(folders, snapshot.now);
+  const auto kinds_and_folders = [](const std::vector<Finding> &list) {
+    std::vector<std::pair<FindingKind, Text>> out;
+    for (const Finding &f : list) out.emplace_back(f.kind, f.folder);
+    return out;
+  };
+  EXPECT_EQ(kinds_and_folders(*findings), kinds_and_folders(lister.findings));
+  // The fixture shows every kind a recording folder can have but the stuck
+  // and the undeletable ones, so that the comparison means something.
+  std::vector<FindingKind> kinds;
+  for (const Finding &f : *findings) kinds.push_back(f.kind);
+  for (FindingKind kind : {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video,
+                           FindingKind::empty_video, FindingKind::duplicate}) {
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind_name(kind);
+  }
+}
+
+TEST_F(RecordFolderReading, AStoppedRoundGivesNothing) {
+  stop = true;
+  EXPECT_FALSE(read_recordings(snapshot, stop, nullptr).complete);
+  EXPECT_TRUE(read_recordings(snapshot, stop, nullptr).records.empty());
+  EXPECT_FALSE(check_recordings(snapshot, stop, nullptr));
+}
+
+}  // namespace
+}  // namespace vostrel
