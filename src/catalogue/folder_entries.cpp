@@ -93,7 +93,8 @@ std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& fo
 }
 
 std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
-                                                            TextView video_name, size_t metadata_size_limit) {
+                                                            TextView video_name, size_t metadata_size_limit,
+                                                            bool read_metadata) {
   if (listing_fails(folder)) return std::nullopt;
   // O_NOFOLLOW: a folder that is a link is left to the caller.
   const FolderDescriptor dir(native_path(folder), O_NOFOLLOW);
@@ -123,7 +124,7 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
     }
   }
   listing.metadata_listed = has_metadata;
-  if (has_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
+  if (has_metadata && read_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
   struct stat st {};
   if (has_video && ::fstatat(dir.get(), video.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
     listing.video_bytes = static_cast<unsigned long long>(st.st_size);

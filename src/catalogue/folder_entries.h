@@ -42,9 +42,12 @@ struct RecordingFolderListing {
   std::optional<std::vector<FolderEntry>> chapter_subfolders_and_links;
 };
 // Empty when the folder is itself a link, or no folder that can be listed:
-// the caller then asks path by path, for which this only stands in.
+// the caller then asks path by path, for which this only stands in. Without
+// `read_metadata` the metadata file is left unread, for a caller that has
+// just read it.
 std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
-                                                            TextView video_name, size_t metadata_size_limit);
+                                                            TextView video_name, size_t metadata_size_limit,
+                                                            bool read_metadata = true);
 
 // What stands at a path; empty when nothing does.
 std::optional<EntryKind> entry_kind(const Text& path);

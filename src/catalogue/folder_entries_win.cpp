@@ -58,7 +58,8 @@ std::optional<std::vector<FolderEntry>> read_subfolders_and_links(const Text& fo
 }
 
 std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, TextView metadata_name,
-                                                            TextView video_name, size_t metadata_size_limit) {
+                                                            TextView video_name, size_t metadata_size_limit,
+                                                            bool read_metadata) {
   if (entry_kind(folder) != EntryKind::folder) return std::nullopt;
   const Text video(video_name);
   RecordingFolderListing listing;
@@ -84,9 +85,11 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   // name) is asked for by path; so is the metadata file, which is opened anyway.
   const Text prefix = folder + u"\\";
   if (!listing.video_bytes) listing.video_bytes = file_size(prefix + video);
-  listing.metadata = read_file(prefix + Text(metadata_name), metadata_size_limit);
-  // Read by a name the listing did not give (a short name): it is there.
-  if (listing.metadata.ok()) listing.metadata_listed = true;
+  if (read_metadata) {
+    listing.metadata = read_file(prefix + Text(metadata_name), metadata_size_limit);
+    // Read by a name the listing did not give (a short name): it is there.
+    if (listing.metadata.ok()) listing.metadata_listed = true;
+  }
   return listing;
 }
 

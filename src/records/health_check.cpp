@@ -13,7 +13,7 @@
 
 namespace vostrel {
 
-FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now) {
+FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now, FileBytes* metadata_read) {
   FolderHealth health;
   const auto finding = [&](FindingKind kind) -> Finding& {
     health.findings.push_back({});
@@ -28,15 +28,19 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   // One listing of the folder answers the metadata file, the video and the
   // subfolders; a folder that is a link or cannot be listed is asked path by path.
   std::optional<RecordingFolderListing> listing =
-      list_recording_folder(entry, metadata_name, video_name, kMaxMetadataFileSize);
+      list_recording_folder(entry, metadata_name, video_name, kMaxMetadataFileSize, !metadata_read);
   FileBytes file;
   std::optional<unsigned long long> video;
   if (listing) {
     file = std::move(listing->metadata);
     video = listing->video_bytes;
   } else {
-    file = read_file(entry + u"\\" + metadata_name, kMaxMetadataFileSize);
     video = file_size(entry + u"\\" + video_name);
+  }
+  if (metadata_read) {
+    file = std::move(*metadata_read);
+  } else if (!listing) {
+    file = read_file(entry + u"\\" + metadata_name, kMaxMetadataFileSize);
   }
 
   Text metadata_text;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records/finding.h"
+#include "text/file_io.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -28,8 +29,11 @@ struct FolderHealth {
 };
 
 // From one listing of the folder (and of its chapter pictures), its metadata
-// file and its video's size. `now` decides what counts as stuck.
-FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now);
+// file and its video's size. `now` decides what counts as stuck. With
+// `metadata_read`, the metadata file as read a moment ago (taken over) stands
+// for reading it again.
+FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now,
+                                    FileBytes* metadata_read = nullptr);
 
 // One finding per group of recordings that share a duplicate key, at the
 // first of them, naming all of them. `keys` and `names` by folder index;

@@ -9,11 +9,13 @@
 namespace vostrel {
 
 RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
-                                   const ReadingProgress& progress) {
+                                   const ReadingProgress& progress, KeptMetadata* kept) {
   RecordFolderReport report;
   const int count = static_cast<int>(snapshot.folder_names.size());
   const size_t r = snapshot.recordfolder.size();
   report.records.reserve(static_cast<size_t>(count));
+  size_t kept_bytes = 0;
+  if (kept) kept->assign(static_cast<size_t>(count), std::nullopt);
   for (int i = 0; i < count; ++i) {
     if (stop.load(std::memory_order_relaxed)) return {};
     const Text& name = snapshot.folder_names[static_cast<size_t>(i)];
@@ -21,10 +23,14 @@ RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const s
     // Asked by path rather than from a listing of the folder: under Wine a
     // listing costs several trips to its server, and made this round more
     // than twice as long. The metadata text is taken as the check takes it.
-    const FileBytes file = read_file(metadata_path(entry, r), kMaxMetadataFileSize);
+    FileBytes file = read_file(metadata_path(entry, r), kMaxMetadataFileSize);
     const MetadataText metadata{file.ok() ? metadata_text_of(file.bytes) : Text(), file.ok()};
     const std::optional<unsigned long long> video = file_size(video_path(entry, r));
     report.records.push_back(recording_record(i, std::move(entry), name, metadata, video, snapshot.title_width));
+    if (kept && kept_bytes + file.bytes.size() <= kKeptMetadataBytes) {
+      kept_bytes += file.bytes.size();
+      (*kept)[static_cast<size_t>(i)] = std::move(file);
+    }
     if (video) report.recording_bytes += *video;
     if (progress) progress(i + 1, count);
   }
@@ -34,7 +40,8 @@ RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const s
 }
 
 std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot& snapshot,
-                                                     const std::atomic<bool>& stop, const ReadingProgress& progress) {
+                                                     const std::atomic<bool>& stop, const ReadingProgress& progress,
+                                                     KeptMetadata* kept) {
   const int count = static_cast<int>(snapshot.folder_names.size());
   std::vector<std::optional<Text>> keys(static_cast<size_t>(count));
   std::vector<TextView> names(static_cast<size_t>(count));
@@ -43,7 +50,10 @@ std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot&
     if (stop.load(std::memory_order_relaxed)) return std::nullopt;
     const auto at = static_cast<size_t>(i);
     const Text& name = snapshot.folder_names[at];
-    FolderHealth health = check_recording_folder(snapshot.recordfolder + u"\\" + name, name, snapshot.now);
+    std::optional<FileBytes>* metadata = kept && at < kept->size() ? &(*kept)[at] : nullptr;
+    FolderHealth health = check_recording_folder(snapshot.recordfolder + u"\\" + name, name, snapshot.now,
+                                                 metadata && *metadata ? &**metadata : nullptr);
+    if (metadata) metadata->reset();  // each one freed once it is used
     keys[at] = std::move(health.duplicate_key);
     names[at] = name;
     by_folder[at] = std::move(health.findings);

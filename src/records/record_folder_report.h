@@ -4,7 +4,7 @@
 // only the metadata files is shown before the slower health check is done:
 // first each recording's record (its metadata file and its video's size
 // asked by path) and the series they make; then the health check's findings,
-// from one listing of each folder and another reading of its metadata file.
+// from one listing of each folder and the metadata file the first round read.
 // Made to run on a thread of its own: it touches nothing but the files, and
 // stops when asked.
 #include <atomic>
@@ -16,6 +16,7 @@
 #include "records/finding.h"
 #include "records/recording_record.h"
 #include "records/series.h"
+#include "text/file_io.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -40,13 +41,22 @@ struct RecordFolderReport {
 // `progress(done, total)` after each folder; `stop` is looked at between folders.
 using ReadingProgress = std::function<void(int done, int total)>;
 
-// The first round: the records, the series and the recordings' bytes; no findings.
+// The metadata files the first round read, by folder index, kept for the
+// second so that it need not read them again: those it did not keep (past
+// kKeptMetadataBytes in all) are read again.
+using KeptMetadata = std::vector<std::optional<FileBytes>>;
+inline constexpr size_t kKeptMetadataBytes = 64u << 20;
+
+// The first round: the records, the series and the recordings' bytes; no
+// findings. With `kept`, the metadata files it read are kept there.
 RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const std::atomic<bool>& stop,
-                                   const ReadingProgress& progress);
+                                   const ReadingProgress& progress, KeptMetadata* kept = nullptr);
 
 // The second round: the health check's findings, in folder order with the
-// duplicates at their group's first folder; none when it was stopped.
+// duplicates at their group's first folder; none when it was stopped. It
+// takes over what `kept` holds.
 std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot& snapshot,
-                                                     const std::atomic<bool>& stop, const ReadingProgress& progress);
+                                                     const std::atomic<bool>& stop, const ReadingProgress& progress,
+                                                     KeptMetadata* kept = nullptr);
 
 }  // namespace vostrel

@@ -45,7 +45,8 @@ void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
       // One message waits at a time: the window takes the latest figures.
       if (!progress_posted_.exchange(true)) PostMessageW(hwnd_, kReadProgressMessage, 0, 0);
     };
-    RecordFolderReport report = read_recordings(snapshot, stop_, [&](int done, int) { progress(done); });
+    KeptMetadata kept;
+    RecordFolderReport report = read_recordings(snapshot, stop_, [&](int done, int) { progress(done); }, &kept);
     const bool records_read = report.complete;
     {
       const std::lock_guard lock(handover_mutex_);
@@ -55,7 +56,7 @@ void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
     if (records_read) {
       PostMessageW(hwnd_, kRecordsReadMessage, 0, 0);
       std::optional<std::vector<Finding>> findings =
-          check_recordings(snapshot, stop_, [&](int done, int) { progress(count + done); });
+          check_recordings(snapshot, stop_, [&](int done, int) { progress(count + done); }, &kept);
       const std::lock_guard lock(handover_mutex_);
       read_findings_ = std::move(findings);
     }

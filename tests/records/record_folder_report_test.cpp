@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "catalogue/folder_list.h"
@@ -83,22 +84,40 @@ TEST_F(RecordFolderReading, FirstRoundMakesTheListersRecordsAndSeries) {
 }
 
 TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
-  const std::optional<std::vector<Finding>> findings = check_recordings(snapshot, stop, nullptr);
-  ASSERT_TRUE(findings);
   const RecordFolderHealth lister = check_record_folder_health(folders, snapshot.now);
-  const auto kinds_and_folders = [](const std::vector<Finding> &list) {
-    std::vector<std::pair<FindingKind, Text>> out;
-    for (const Finding &f : list) out.emplace_back(f.kind, f.folder);
+  const auto kinds_and_folders = [](const std::vector<Finding>& list) {
+    std::vector<std::tuple<FindingKind, Text, ReadStatus, EditRefusalKind>> out;
+    for (const Finding& f : list) out.emplace_back(f.kind, f.folder, f.read, f.edit.kind);
     return out;
   };
-  EXPECT_EQ(kinds_and_folders(*findings), kinds_and_folders(lister.findings));
   // The fixture shows every kind a recording folder can have but the stuck
   // and the undeletable ones, so that the comparison means something.
   std::vector<FindingKind> kinds;
-  for (const Finding &f : *findings) kinds.push_back(f.kind);
+  for (const Finding& f : lister.findings) kinds.push_back(f.kind);
   for (FindingKind kind : {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video,
                            FindingKind::empty_video, FindingKind::duplicate}) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind_name(kind);
+  }
+
+  // Reading every metadata file itself; with those the first round kept; and
+  // with some of them not kept (past the limit), read again.
+  for (const int kept_from_first_round : {0, 1, 2}) {
+    SCOPED_TRACE(kept_from_first_round);
+    KeptMetadata kept;
+    if (kept_from_first_round > 0) {
+      ASSERT_TRUE(read_recordings(snapshot, stop, nullptr, &kept).complete);
+      ASSERT_EQ(kept.size(), 7u);
+      ASSERT_TRUE(kept[2]);  // r2 has no metadata file: its failure is kept
+      EXPECT_FALSE(kept[2]->ok());
+      if (kept_from_first_round == 2) {
+        kept[0].reset();
+        kept[6].reset();
+      }
+    }
+    const std::optional<std::vector<Finding>> findings =
+        check_recordings(snapshot, stop, nullptr, kept_from_first_round > 0 ? &kept : nullptr);
+    ASSERT_TRUE(findings);
+    EXPECT_EQ(kinds_and_folders(*findings), kinds_and_folders(lister.findings));
   }
 }
 
