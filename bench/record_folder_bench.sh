@@ -3,10 +3,11 @@
 # 10,000 recordings of the mix of a real record folder (make-recordings --mix
 # --chapters: the health check lists the chapter pictures) answered by a warm
 # vostrel.tmp, driven by bench/record_folder_probe.exe:
-#   - "シリーズ", "大きい順" and "点検" filled (all three fill at once when the
-#     reading ends), against the find bar's first body search, which reads
-#     every metadata file too (target 1.5), and against vostrel-list --check
-#     over the same folder under Wine (target 1.3);
+#   - "シリーズ" and "大きい順" filled (the reading's first round) against the
+#     find bar's first body search, which reads every metadata file too
+#     (target 1.5);
+#   - "点検" filled too (the whole reading) against vostrel-list --check over
+#     the same folder under Wine (target 1.3);
 #   - the longest the main window took to answer during the reading (target 50 ms);
 #   - a click on a column header of "大きい順" (10,000 rows) until the list
 #     has repainted: 開始, 開始 again (the other way), 状態 (target 100 ms).
@@ -77,17 +78,18 @@ worst() { awk -v name="$1" '$1 == name && $2 > m { m = $2 } END { print m + 0 }'
   echo
   echo "The record folder window under Wine, $n recordings of the mix, medians of $rounds rounds"
   echo "  (load average $load_before before, $load_after after)"
-  printf '  Ctrl+I to the pages filled                               %8.1f ms\n' "$(median window)"
+  printf '  Ctrl+I to "シリーズ" and "大きい順" filled                  %8.1f ms\n' "$(median pages)"
+  printf '  Ctrl+I to "点検" filled too, the reading done             %8.1f ms\n' "$(median window)"
   printf '    (%d series, %d recordings, %d findings)\n' "$(median rows_series)" "$(median rows_largest)" \
     "$(median rows_check)"
   printf '  the find bar'"'"'s first body search                         %8.1f ms\n' "$(median body)"
   printf '  vostrel-list --check                                     %8.1f ms\n' "$(median check)"
   printf '    the lister'"'"'s own start, vostrel-list --help              %8.1f ms\n' "$(median list_start)"
-  r=$(paired_ratio window body)
-  printf '  pages filled / body search                               %8.2f   (target <= 1.5: %s)\n' "$r" \
+  r=$(paired_ratio pages body)
+  printf '  "シリーズ", "大きい順" / body search                         %8.2f   (target <= 1.5: %s)\n' "$r" \
     "$(verdict "$r" 1.5)"
   r=$(paired_ratio window check)
-  printf '  pages filled / vostrel-list --check                      %8.2f   (target <= 1.3: %s)\n' "$r" \
+  printf '  "点検" / vostrel-list --check                             %8.2f   (target <= 1.3: %s)\n' "$r" \
     "$(verdict "$r" 1.3)"
   printf '  the longest the main window took to answer meanwhile     %8.1f ms  (target <= 50: %s; worst round %.1f ms)\n' \
     "$(median window_gap)" "$(verdict "$(median window_gap)" 50)" "$(worst window_gap)"

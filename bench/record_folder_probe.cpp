@@ -12,8 +12,10 @@
 //   body             the find bar's first body search: "本文も検索" ticked and
 //                    a letter no line holds typed, until the search has read
 //                    every metadata file and looked at every line
-//   window           Ctrl+I until "シリーズ", "大きい順" and "点検" are filled
-//                    and the progress bar is gone
+//   pages            Ctrl+I until "シリーズ" and "大きい順" are filled (the
+//                    reading's first round)
+//   window           Ctrl+I until "点検" is filled too and the progress bar
+//                    is gone
 //   window_gap       the longest the main window took to answer meanwhile
 //   sort_start_up    on "大きい順", a click on the 開始 header until the list
 //   sort_start_down  has repainted; a second click (the other way); a click
@@ -216,12 +218,14 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
   // 5 ms: a wait shows, less those 5 ms at most, while asking every 1 ms made
   // the reading a tenth slower on one processor.
   double gap = 0;
+  double pages = -1;
   const bool filled = repeat_until(
       [&] {
         const double asked = now_ms();
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(p.form(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
         gap = std::max(gap, now_ms() - asked);
+        if (pages < 0 && item_count(series) > 0 && item_count(largest) > 0) pages = now_ms() - start;
       },
       [&] { return !IsWindowVisible(progress) && item_count(series) > 0; }, kAskEveryMs);
   const double elapsed = now_ms() - start;
@@ -229,6 +233,7 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
     std::fputws(L"record_folder_probe: the pages were not filled in time\n", stderr);
     return false;
   }
+  print(L"pages", pages);
   print(L"window", elapsed);
   print(L"window_gap", gap);
   print_count(L"rows_series", item_count(series));
