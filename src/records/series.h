@@ -2,6 +2,7 @@
 // The recordings grouped by series: what each series holds and how much of
 // the disk it takes, and which recordings are the newest of their series.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -66,7 +67,9 @@ class SeriesTally {
     std::vector<Text> folder_names;
   };
   bool with_folder_names_;
-  std::vector<Tally> tallies_;
+  // Not a vector: growing one holds its old and new blocks at once, which
+  // was half the heap of a report of ten thousand recordings at its peak.
+  std::deque<Tally> tallies_;
   std::unordered_map<Text, size_t> tally_of_;
 };
 
