@@ -21,106 +21,45 @@
 #include <cwchar>
 #include <string>
 
+#include "probe_program.h"
 #include "probe_support.h"
 #include "window/form1_ids.h"
 
 namespace {
 
+using vostrel::probe::kProgramTimeoutMs;
 using vostrel::probe::now_ms;
+using vostrel::probe::Program;
+using vostrel::probe::RemoteMemory;
 
-// Shown windows only: a message box is looked for until it is up.
-HWND window_of(DWORD process, const wchar_t* window_class) {
-  return vostrel::probe::window_of(process, window_class, true);
-}
-
-constexpr DWORD kTimeoutMs = 300000;
-constexpr wchar_t kFormClass[] = L"VostrelForm1";
 constexpr int kFindEdit = 1;         // the find bar's own control ids
 constexpr int kFindSelectAll = 5;
 
-std::wstring box_text(HWND box) {
-  wchar_t text[1024] = {};
-  GetDlgItemTextW(box, 0xFFFF, text, 1024);
+// The text of a status bar panel, read from the program's memory.
+std::wstring panel(const Program& p, int index) {
+  const HWND bar = p.item(vostrel::kStatusBar1);
+  const size_t length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, index, 0));
+  std::wstring text(length + 1, L'\0');
+  const RemoteMemory remote(p.process(), (length + 1) * sizeof(wchar_t));
+  if (remote.ok()) {
+    SendMessageW(bar, SB_GETTEXTW, index, remote.address());
+    remote.read(text.data(), (length + 1) * sizeof(wchar_t));
+  }
+  text.resize(length);
   return text;
 }
 
-class Program {
- public:
-  Program(const std::wstring& program, const std::wstring& folder) {
-    STARTUPINFOW startup{sizeof startup};
-    std::wstring command = L"\"" + program + L"\"";
-    ok_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                         &process_) != FALSE;
+// The selection panel with its total ("選択 N 件 X.X GB", not "…").
+bool panel_total(const Program& p, size_t selected) {
+  std::wstring digits = std::to_wstring(selected), grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += L',';
+    grouped += digits[i];
   }
-  ~Program() {
-    if (!ok_) return;
-    for (int i = 0; i < 600 && WaitForSingleObject(process_.hProcess, 100) == WAIT_TIMEOUT; ++i) {
-      if (HWND box = window_of(process_.dwProcessId, L"#32770")) PostMessageW(box, WM_COMMAND, IDOK, 0);
-      if (form_) PostMessageW(form_, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  // Waits until the recording list is shown with its lines.
-  bool wait_for_list() {
-    const double start = now_ms();
-    while (ok_ && now_ms() - start < kTimeoutMs) {
-      if (!form_) form_ = window_of(process_.dwProcessId, kFormClass);
-      if (form_) {
-        const HWND list = GetDlgItem(form_, vostrel::kList1);
-        if (list && IsWindowVisible(list) && SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) return true;
-      }
-      Sleep(2);
-    }
-    return false;
-  }
-  HWND form() const { return form_; }
-  HWND item(int id) const { return GetDlgItem(form_, id); }
-  int lines() const { return static_cast<int>(SendMessageW(item(vostrel::kList1), LB_GETCOUNT, 0, 0)); }
-  // The text of a status bar panel, read from the program's memory.
-  std::wstring panel(int index) const {
-    const HWND bar = item(vostrel::kStatusBar1);
-    const size_t length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, index, 0));
-    void* remote = VirtualAllocEx(process_.hProcess, nullptr, (length + 1) * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE);
-    std::wstring text(length + 1, L'\0');
-    if (remote) {
-      SendMessageW(bar, SB_GETTEXTW, index, reinterpret_cast<LPARAM>(remote));
-      ReadProcessMemory(process_.hProcess, remote, text.data(), (length + 1) * sizeof(wchar_t), nullptr);
-      VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
-    }
-    text.resize(length);
-    return text;
-  }
-  // The selection panel with its total ("選択 N 件 X.X GB", not "…").
-  bool panel_total(size_t selected) const {
-    std::wstring digits = std::to_wstring(selected), grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-      if (i > 0 && (digits.size() - i) % 3 == 0) grouped += L',';
-      grouped += digits[i];
-    }
-    const std::wstring text = panel(1);
-    const std::wstring begins = L"選択 " + grouped + L" 件 ";
-    return text.rfind(begins, 0) == 0 && text.size() > begins.size() + 2 && text.compare(text.size() - 2, 2, L"GB") == 0;
-  }
-  // Waits for a message box, optionally one whose text begins so.
-  HWND wait_for_box(const wchar_t* begins = nullptr) const {
-    const double start = now_ms();
-    while (now_ms() - start < kTimeoutMs) {
-      if (HWND box = window_of(process_.dwProcessId, L"#32770")) {
-        if (!begins || box_text(box).rfind(begins, 0) == 0) return box;
-      }
-      Sleep(1);
-    }
-    return nullptr;
-  }
-  bool ok() const { return ok_; }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool ok_ = false;
-  HWND form_ = nullptr;
-};
+  const std::wstring text = panel(p, 1);
+  const std::wstring begins = L"選択 " + grouped + L" 件 ";
+  return text.rfind(begins, 0) == 0 && text.size() > begins.size() + 2 && text.compare(text.size() - 2, 2, L"GB") == 0;
+}
 
 int find_run(const std::wstring& program, const std::wstring& folder) {
   Program p(program, folder);
@@ -131,12 +70,12 @@ int find_run(const std::wstring& program, const std::wstring& folder) {
   double start = now_ms();
   SendMessageW(p.form(), WM_COMMAND, vostrel::kMnuSelectAll, 0);
   double gap = 0;
-  while (!p.panel_total(static_cast<size_t>(n))) {
+  while (!panel_total(p, static_cast<size_t>(n))) {
     const double asked = now_ms();
     DWORD_PTR ignored = 0;
     SendMessageTimeoutW(p.form(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
     if (now_ms() - asked > gap) gap = now_ms() - asked;
-    if (now_ms() - start > kTimeoutMs) return 1;
+    if (now_ms() - start > kProgramTimeoutMs) return 1;
     Sleep(1);
   }
   std::wprintf(L"ctrl_a_cold %.1f\nctrl_a_gap %.1f\n", now_ms() - start, gap);
@@ -156,8 +95,8 @@ int find_run(const std::wstring& program, const std::wstring& folder) {
   SetWindowTextW(edit, L"/");
   start = now_ms();
   SendMessageW(GetDlgItem(bar, kFindSelectAll), BM_CLICK, 0, 0);
-  while (!p.panel_total(static_cast<size_t>(n))) {
-    if (now_ms() - start > kTimeoutMs) return 1;
+  while (!panel_total(p, static_cast<size_t>(n))) {
+    if (now_ms() - start > kProgramTimeoutMs) return 1;
     Sleep(1);
   }
   std::wprintf(L"select_all %.1f\n", now_ms() - start);
@@ -177,7 +116,7 @@ int delete_run(const std::wstring& program, const std::wstring& folder, int sing
     if (!box) return 1;
     PostMessageW(box, WM_COMMAND, IDYES, 0);
     while (p.lines() != before - 1) {
-      if (now_ms() - start > kTimeoutMs) return 1;
+      if (now_ms() - start > kProgramTimeoutMs) return 1;
       Sleep(1);
     }
     total += now_ms() - start;

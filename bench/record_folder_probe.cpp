@@ -34,17 +34,18 @@
 #include <string>
 #include <vector>
 
+#include "probe_program.h"
 #include "probe_support.h"
 #include "window/form1_ids.h"
 
 namespace {
 
+using vostrel::probe::kProgramTimeoutMs;
 using vostrel::probe::now_ms;
+using vostrel::probe::Program;
 using vostrel::probe::RemoteMemory;
 
-constexpr double kTimeoutMs = 300000;
 constexpr DWORD kAskEveryMs = 5;
-constexpr wchar_t kFormClass[] = L"VostrelForm1";
 constexpr wchar_t kRecordFolderClass[] = L"VostrelRecordFolder";
 constexpr int kFindEdit = 1;  // the find bar's own control ids
 constexpr int kFindBody = 2;
@@ -57,69 +58,13 @@ constexpr int kStatusColumn = 3;
 // No title, supplement or date of the generated recordings holds it.
 constexpr wchar_t kLetterNoLineHolds = L'q';
 
-HWND shown_window_of(DWORD process, const wchar_t* window_class) {
-  return vostrel::probe::window_of(process, window_class, true);
-}
-
-class Program {
- public:
-  Program(const std::wstring& program, const std::wstring& folder) {
-    STARTUPINFOW startup{sizeof startup};
-    std::wstring command = L"\"" + program + L"\"";
-    ok_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                         &process_) != FALSE;
-  }
-  ~Program() {
-    if (!ok_) return;
-    for (int i = 0; i < 600 && WaitForSingleObject(process_.hProcess, 100) == WAIT_TIMEOUT; ++i) {
-      if (HWND box = shown_window_of(process_.dwProcessId, L"#32770")) PostMessageW(box, WM_COMMAND, IDOK, 0);
-      if (form_) PostMessageW(form_, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-      std::fputws(L"record_folder_probe: the program did not end; stopping it\n", stderr);
-      TerminateProcess(process_.hProcess, 1);
-      WaitForSingleObject(process_.hProcess, INFINITE);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  // Waits until the recording list is shown with its lines.
-  bool wait_for_list() {
-    const double start = now_ms();
-    while (ok_ && now_ms() - start < kTimeoutMs) {
-      if (!form_) form_ = shown_window_of(process_.dwProcessId, kFormClass);
-      if (form_) {
-        const HWND list = GetDlgItem(form_, vostrel::kList1);
-        DWORD_PTR count = 0;
-        if (list && IsWindowVisible(list) && SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) &&
-            count > 0)
-          return true;
-      }
-      Sleep(2);
-    }
-    std::fputws(L"record_folder_probe: the list was not shown in time\n", stderr);
-    return false;
-  }
-  HWND form() const { return form_; }
-  HANDLE process() const { return process_.hProcess; }
-  DWORD id() const { return process_.dwProcessId; }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool ok_ = false;
-  HWND form_ = nullptr;
-};
-
 // Repeats `step` until `done`, `pause_ms` apart; false after the time-out.
 bool repeat_until(const std::function<void()>& step, const std::function<bool()>& done, DWORD pause_ms = 1) {
   const double start = now_ms();
   for (;;) {
     step();
     if (done()) return true;
-    if (now_ms() - start > kTimeoutMs) return false;
+    if (now_ms() - start > kProgramTimeoutMs) return false;
     Sleep(pause_ms);
   }
 }
@@ -207,7 +152,7 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
             start = now_ms();
             SendMessageW(p.form(), WM_COMMAND, vostrel::kMnuRecordFolder, 0);
           },
-          [&] { return (window = shown_window_of(p.id(), kRecordFolderClass)) != nullptr; })) {
+          [&] { return (window = p.shown_window(kRecordFolderClass)) != nullptr; })) {
     std::fputws(L"record_folder_probe: the record folder window did not open\n", stderr);
     return false;
   }

@@ -7,6 +7,7 @@
 #include "text/wide.h"
 #include "window/form1.h"
 #include "window/form1_ids.h"
+#include "window/top_level_window.h"
 
 namespace vostrel {
 namespace {
@@ -41,22 +42,10 @@ Form1::~Form1() {
 }
 
 bool Form1::create() {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{sizeof wc};
-    wc.lpfnWndProc = &Form1::procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.hIconSm = wc.hIcon;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    return RegisterClassExW(&wc);
-  }();
+  static const ATOM registered = register_top_level_class(kWindowClass, &Form1::procedure);
   if (!registered) return false;
 
-  HDC screen = GetDC(nullptr);
-  dpi_.dots_per_inch = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
+  dpi_ = screen_dpi();
 
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT outer{0, 0, dpi_.to_pixels(kDesignClientWidth), dpi_.to_pixels(kDesignClientHeight)};

@@ -8,6 +8,7 @@
 #include <cwctype>
 
 #include "text/wide.h"
+#include "window/top_level_window.h"
 
 namespace vostrel {
 namespace {
@@ -59,21 +60,9 @@ bool RecordFolderWindow::open(HWND main_window, RecordFolderSnapshot snapshot) {
     bring_forward();
     return true;
   }
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{sizeof wc};
-    wc.lpfnWndProc = &RecordFolderWindow::procedure;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.hIconSm = wc.hIcon;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kWindowClass;
-    return RegisterClassExW(&wc);
-  }();
+  static const ATOM registered = register_top_level_class(kWindowClass, &RecordFolderWindow::procedure);
   if (!registered) return false;
-  HDC screen = GetDC(nullptr);
-  dpi_.dots_per_inch = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
+  dpi_ = screen_dpi();
   // Not owned by the main window: an owned window always stands above its
   // owner and would hide the list that "一覧で選択" fills. Its own taskbar button.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
