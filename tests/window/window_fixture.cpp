@@ -150,7 +150,9 @@ Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown, bool tick
   // Wine can lose a program's display settings when another program starts
   // beside it; every window would then shrink to a few pixels, and the test's
   // failure would point far from the cause.
-  if (GetSystemMetrics(SM_CXSCREEN) == 0) ADD_FAILURE() << "The screen measures 0 pixels: Wine lost this program's display settings.";
+  if (GetSystemMetrics(SM_CXSCREEN) == 0) {
+    ADD_FAILURE() << "The screen measures 0 pixels: Wine lost this program's display settings.";
+  }
   form_ = std::move(form);
   EXPECT_TRUE(form_->create());
   if (form_->load()) {
