@@ -147,9 +147,11 @@ Form1& WindowTest::start_form(std::unique_ptr<Form1> form, bool shown, bool tick
     return InitCommonControlsEx(&controls) != FALSE;
   }();
   (void)initialised;
-  // Wine can lose a program's display settings when another program starts
-  // beside it; every window would then shrink to a few pixels, and the test's
-  // failure would point far from the cause.
+  // Wine can lose a program's display settings, for a moment or for good;
+  // every window would then shrink to a few pixels, and the test's failure
+  // would point far from the cause. A moment's loss is waited out;
+  // run-window-tests.sh runs the tests again in a new process after one for good.
+  for (int waited = 0; GetSystemMetrics(SM_CXSCREEN) == 0 && waited < 30; ++waited) Sleep(100);
   if (GetSystemMetrics(SM_CXSCREEN) == 0) {
     ADD_FAILURE() << "The screen measures 0 pixels: Wine lost this program's display settings.";
   }
