@@ -7,7 +7,9 @@
 #include "catalogue/deletion_rule.h"
 #include "catalogue/display_width.h"
 #include "catalogue/folder_entries.h"
+#include "catalogue/folder_name_parts.h"
 #include "catalogue/metadata.h"
+#include "catalogue/protect_for_many.h"
 #include "text/number_text.h"
 
 namespace vostrel {
@@ -22,32 +24,29 @@ Text left_out_count_label(LeftOut reason) {
   switch (reason) {
     case LeftOut::metadata_unreadable: return u"メタデータを読めない録画";
     case LeftOut::folder_unreadable: return u"調べられないフォルダ";
+    case LeftOut::protect_unreadable: return u"プロテクトの値を読めない録画";
     default: return left_out_reason_text(reason);
   }
 }
 
 }  // namespace
 
-LeftOut deletion_left_out(const Text& folder, size_t record_folder_length) {
+LeftOut deletion_left_out(const Text& folder, size_t record_folder_length,
+                          std::optional<unsigned long long>* video_bytes) {
   const Text name = folder.substr(std::min(folder.size(), record_folder_length + 1));
   const auto listing = list_recording_folder(folder, name + u"-0.gno", name + u".mpg", kMaxMetadataFileSize);
+  if (video_bytes) *video_bytes = listing ? listing->video_bytes : std::nullopt;
   if (!listing) {
     // A folder that is a link, or none that can be listed.
     return deletion_refusal(folder).holds_more_than_a_recording() ? LeftOut::foreign_subfolder
                                                                   : LeftOut::folder_unreadable;
   }
-  if (listing->metadata_listed) {
-    if (!listing->metadata.ok()) return LeftOut::metadata_unreadable;
-    const ElementValue protect = element_value(metadata_text_of(listing->metadata.bytes), Element::protect);
-    // A protect marker beyond reach hides the value: it might protect.
-    if (protect.lookup == Lookup::failure) return LeftOut::metadata_unreadable;
-    if (protect.lookup == Lookup::present) {
-      switch (protection_of(protect_value(protect.value))) {
-        case Protection::still_recording: return LeftOut::still_recording;
-        case Protection::protected_recording: return LeftOut::protected_recording;
-        case Protection::none: break;
-      }
-    }
+  switch (protect_for_many(*listing)) {
+    case ProtectForMany::may_go: break;
+    case ProtectForMany::protected_recording: return LeftOut::protected_recording;
+    case ProtectForMany::still_recording: return LeftOut::still_recording;
+    case ProtectForMany::metadata_unreadable: return LeftOut::metadata_unreadable;
+    case ProtectForMany::value_unreadable: return LeftOut::protect_unreadable;
   }
   const DeletionRefusal refusal = deletion_refusal(folder, *listing);
   if (refusal.holds_more_than_a_recording()) return LeftOut::foreign_subfolder;
@@ -63,6 +62,7 @@ void LeftOutCounts::add(LeftOut reason) {
     case LeftOut::not_listed: ++not_listed; break;
     case LeftOut::metadata_unreadable: ++metadata_unreadable; break;
     case LeftOut::folder_unreadable: ++folder_unreadable; break;
+    case LeftOut::protect_unreadable: ++protect_unreadable; break;
   }
 }
 
@@ -74,6 +74,7 @@ Text left_out_reason_text(LeftOut reason) {
     case LeftOut::not_listed: return u"対象外";
     case LeftOut::metadata_unreadable: return u"メタデータを読めません";
     case LeftOut::folder_unreadable: return u"フォルダを調べられません";
+    case LeftOut::protect_unreadable: return u"プロテクトの値を読めません（F4 で直すか Shift+Del）";
     case LeftOut::none: break;
   }
   return {};
@@ -86,6 +87,7 @@ Text left_out_text(const LeftOutCounts& c) {
       {LeftOut::foreign_subfolder, c.foreign_subfolders},
       {LeftOut::not_listed, c.not_listed},
       {LeftOut::metadata_unreadable, c.metadata_unreadable},
+      {LeftOut::protect_unreadable, c.protect_unreadable},
       {LeftOut::folder_unreadable, c.folder_unreadable},
   };
   Text text;
@@ -107,6 +109,30 @@ Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_byt
   const Text left = left_out_text(left_out);
   if (!left.empty()) text += u"\r" + left;
   return text;
+}
+
+BatchLabel batch_label(std::optional<TextView> title_and_date, TextView folder_name,
+                       std::optional<unsigned long long> video_bytes) {
+  const auto after_seconds = part_after_seconds(folder_name);
+  const TextView apart = after_seconds ? *after_seconds : folder_name;
+  Text tail = Text(apart) + u" (";
+  if (!video_bytes) {
+    tail += u"動画なし";
+  } else if (*video_bytes == 0) {
+    tail += u"0 バイト";
+  } else {
+    tail += gigabytes_text(*video_bytes) + u" GB";
+  }
+  tail += u")";
+  if (title_and_date) {
+    // The date column stays whole beside what follows it.
+    constexpr size_t kDateColumnLength = 15;
+    const size_t date = std::min(title_and_date->size(), kDateColumnLength);
+    return {Text(*title_and_date) + tail, date + tail.size()};
+  }
+  // The folder name's start before its part after the seconds.
+  const TextView start = folder_name.substr(0, folder_name.size() - apart.size());
+  return {Text(start) + tail, tail.size()};
 }
 
 Text label_fitting(const Text& label, size_t kept_tail, const std::function<bool(TextView)>& fits) {

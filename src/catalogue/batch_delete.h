@@ -4,6 +4,7 @@
 // window asks and deletes; what is decided and said lives here.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "text/text.h"
@@ -18,14 +19,18 @@ enum class LeftOut {
   not_listed,            // the folder index is not in the folder list
   metadata_unreadable,   // the folder lists its metadata file, which cannot be read whole
   folder_unreadable,     // the folder, or a folder below it, cannot be listed to its end
+  protect_unreadable,    // no protect value, or one the list reads as 0 that is not "0" ("0.4", "abc")
 };
 
 // Why a recording folder must not go now: its metadata file's protect value
-// and the foreign-subfolder walk, both read afresh (a cached status may be
-// stale). Only a folder whose own listing has no metadata file counts as
-// having none: one that cannot be read may be protected. A walk that cannot
-// finish may have missed a foreign subfolder.
-LeftOut deletion_left_out(const Text& folder, size_t record_folder_length);
+// (as protect_for_many reads it) and the foreign-subfolder walk, both read
+// afresh (a cached status may be stale). Only a folder whose own listing has
+// no metadata file counts as having none: one that cannot be read may be
+// protected. A walk that cannot finish may have missed a foreign subfolder.
+// With `video_bytes`, the video's size as the same listing gives it (none
+// where it has no video, or the folder could not be listed).
+LeftOut deletion_left_out(const Text& folder, size_t record_folder_length,
+                          std::optional<unsigned long long>* video_bytes = nullptr);
 
 struct LeftOutCounts {
   int protected_recordings = 0;
@@ -34,10 +39,11 @@ struct LeftOutCounts {
   int not_listed = 0;
   int metadata_unreadable = 0;
   int folder_unreadable = 0;
+  int protect_unreadable = 0;
   void add(LeftOut reason);
   int total() const {
     return protected_recordings + still_recording + foreign_subfolders + not_listed + metadata_unreadable +
-           folder_unreadable;
+           folder_unreadable + protect_unreadable;
   }
 };
 
@@ -51,6 +57,20 @@ Text left_out_text(const LeftOutCounts& counts);
 // labels, how many more, and what is left out; lines joined by CR.
 Text batch_confirmation_text(const std::vector<Text>& labels, uint64_t video_bytes, const LeftOutCounts& left_out,
                              bool recycle);
+
+// A recording's line in the confirmation, and how many of its last
+// characters a cut must keep: its title and date columns (for a recording
+// without a metadata file, its folder name up to the seconds), then what
+// tells copies of one programme apart: the folder name's part after the
+// seconds ("0-NHK総合", or the whole name when it has no start) and the
+// video's size ("(2.8 GB)", "(0 バイト)", "(動画なし)"). The cut keeps all but
+// the title.
+struct BatchLabel {
+  Text text;
+  size_t kept_tail = 0;
+};
+BatchLabel batch_label(std::optional<TextView> title_and_date, TextView folder_name,
+                       std::optional<unsigned long long> video_bytes);
 
 // A recording's label cut until `fits` says it does: the part before its
 // last `kept_tail` characters (the title column before the date column)

@@ -11,23 +11,13 @@
 #include "catalogue/folder_list.h"
 #include "catalogue/local_drive.h"
 #include "catalogue/metadata.h"
+#include "catalogue/protect_for_many.h"
 #include "catalogue/series_key.h"
 #include "records/series.h"
 #include "records/start_time.h"
 
 namespace vostrel {
 namespace {
-
-// The protect value as written, blanks aside: "0" and nothing else. A
-// missing or unreadable value says nothing of what the recording is.
-bool protect_is_exactly_zero(TextView text) {
-  const ElementValue protect = element_value(text, Element::protect);
-  if (protect.lookup != Lookup::present) return false;
-  TextView value = protect.value;
-  while (!value.empty() && (value.front() == u' ' || value.front() == u'\t')) value.remove_prefix(1);
-  while (!value.empty() && (value.back() == u' ' || value.back() == u'\t')) value.remove_suffix(1);
-  return value == u"0";
-}
 
 // A start as one number that orders as the text does; a recording without
 // a start comes after every dated one, in the plan's order and as the newest.
@@ -89,8 +79,8 @@ std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, c
   const auto listing = list_recording_folder(entry, name + u"-0.gno", name + u".mpg", kMaxMetadataFileSize);
   if (!listing || !listing->metadata_listed || !listing->metadata.ok()) return std::nullopt;
   if (!listing->video_bytes || *listing->video_bytes == 0) return std::nullopt;
+  if (protect_for_many(*listing) != ProtectForMany::may_go) return std::nullopt;
   const MetadataText metadata{metadata_text_of(listing->metadata.bytes), true};
-  if (!protect_is_exactly_zero(metadata.text)) return std::nullopt;
   if (deletion_refusal(entry, *listing).refused()) return std::nullopt;
   PlannedRecording planned{recording_record(index, entry, name, metadata, listing->video_bytes, title_width), {}};
   const Text series = planned.record.title ? series_of_title(*planned.record.title).display : Text();

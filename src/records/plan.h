@@ -34,8 +34,8 @@ struct Plan {
 // Takes recordings oldest start first (ties by folder index, those without a
 // start after all dated ones) until their videos reach the target. A
 // recording is proposed only when, read now: deletion would not refuse its
-// folder, on a local drive; its metadata file is there, reads whole and has
-// a protect value of exactly 0; its video's size is known and not 0; and it
+// folder, on a local drive; its metadata file is there and reads whole, and
+// protect_for_many lets it go; its video's size is known and not 0; and it
 // is not among the newest of its series. Folders are looked at in the plan's
 // order and no further than the target needs.
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width);

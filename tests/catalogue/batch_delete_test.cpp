@@ -36,7 +36,9 @@ TEST(BatchDelete, WhatIsLeftOutIsReadFromTheFolderNow) {
       {"still recording", "<protect>65531</protect>", nullptr, nullptr, LeftOut::still_recording},
       {"a negative value protects, as the pane shows it", "<protect>-1</protect>", nullptr, nullptr,
        LeftOut::protected_recording},
-      {"no protect element", "<title>t</title>", nullptr, nullptr, LeftOut::none},
+      // The list shows these two "off"; a command on many leaves them to the single delete.
+      {"no protect element", "<title>t</title>", nullptr, nullptr, LeftOut::protect_unreadable},
+      {"a value the list rounds to 0", "<protect>0.4</protect>", nullptr, nullptr, LeftOut::protect_unreadable},
       {"no metadata file", "-", nullptr, nullptr, LeftOut::none},
       {"a metadata file too large to be one", too_large, nullptr, nullptr, LeftOut::metadata_unreadable},
       {"a protect marker beyond reach", beyond_reach, nullptr, nullptr, LeftOut::metadata_unreadable},
@@ -114,11 +116,14 @@ TEST(BatchDelete, LeftOutReasonsInTheirFixedOrder) {
   counts.add(LeftOut::folder_unreadable);
   counts.add(LeftOut::metadata_unreadable);
   counts.add(LeftOut::metadata_unreadable);
-  EXPECT_EQ(counts.total(), 5);
+  counts.add(LeftOut::protect_unreadable);
+  EXPECT_EQ(counts.total(), 6);
   EXPECT_EQ(left_out_text(counts),
-            u"録画中 1 件・ChpBmp0000以外のフォルダ 1 件・メタデータを読めない録画 2 件・調べられないフォルダ 1 件は削除しません。");
+            u"録画中 1 件・ChpBmp0000以外のフォルダ 1 件・メタデータを読めない録画 2 件・プロテクトの値を読めない録画 1 件・"
+            u"調べられないフォルダ 1 件は削除しません。");
   EXPECT_EQ(left_out_reason_text(LeftOut::metadata_unreadable), u"メタデータを読めません");
   EXPECT_EQ(left_out_reason_text(LeftOut::folder_unreadable), u"フォルダを調べられません");
+  EXPECT_EQ(left_out_reason_text(LeftOut::protect_unreadable), u"プロテクトの値を読めません（F4 で直すか Shift+Del）");
 }
 
 TEST(BatchDelete, ALabelIsCutToFitItsLine) {
@@ -145,6 +150,44 @@ TEST(BatchDelete, ALabelIsCutToFitItsLine) {
     EXPECT_EQ(cut, c.expected);
     EXPECT_LE(display_width(cut), std::max<int>(c.cells, display_width(u".." + c.label.substr(c.label.size() - c.tail))));
   }
+}
+
+// Two copies of one programme differ only in the folder name's tail and the
+// video: both stand after the date column, where no cut reaches.
+TEST(BatchDelete, ALabelEndsWithWhatTellsCopiesApart) {
+  const Text columns = u"ニュース  24/11/02 21:00 ";
+  const struct {
+    const char* name;
+    std::optional<Text> title_and_date;
+    Text folder_name;
+    std::optional<unsigned long long> video;
+    Text text;
+    Text kept_tail;
+  } cases[] = {
+      {"a failed copy", columns, u"24-11-02-21-00-00-0-NHK総合", 0, columns + u"0-NHK総合 (0 バイト)",
+       u"24/11/02 21:00 0-NHK総合 (0 バイト)"},
+      {"the good copy", columns, u"24-11-02-21-00-00-1-BS1", 3'000'000'000ull, columns + u"1-BS1 (2.8 GB)",
+       u"24/11/02 21:00 1-BS1 (2.8 GB)"},
+      {"no video", columns, u"24-11-02-21-00-00-1-BS1", std::nullopt, columns + u"1-BS1 (動画なし)",
+       u"24/11/02 21:00 1-BS1 (動画なし)"},
+      {"a name without a start: all of it", columns, u"News", 1ull << 30, columns + u"News (1.0 GB)",
+       u"24/11/02 21:00 News (1.0 GB)"},
+      {"no metadata file: the folder name", std::nullopt, u"24-11-02-21-00-00-0-NHK総合", 1ull << 30,
+       u"24-11-02-21-00-00-0-NHK総合 (1.0 GB)", u"0-NHK総合 (1.0 GB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchLabel label = batch_label(c.title_and_date, c.folder_name, c.video);
+    EXPECT_EQ(label.text, c.text);
+    ASSERT_LE(label.kept_tail, label.text.size());
+    EXPECT_EQ(label.text.substr(label.text.size() - label.kept_tail), c.kept_tail);
+  }
+  // Cut to a narrow line, the two copies still differ.
+  const auto within = [](TextView line) { return display_width(line) <= 40; };
+  const BatchLabel failed = batch_label(Text(20, u'ニ') + u"24/11/02 21:00 ", u"24-11-02-21-00-00-0-NHK総合", 0);
+  const BatchLabel good = batch_label(Text(20, u'ニ') + u"24/11/02 21:00 ", u"24-11-02-21-00-00-0-NHK総合", 3ull << 30);
+  EXPECT_EQ(label_fitting(failed.text, failed.kept_tail, within), u"ニ..24/11/02 21:00 0-NHK総合 (0 バイト)");
+  EXPECT_EQ(label_fitting(good.text, good.kept_tail, within), u"ニニ..24/11/02 21:00 0-NHK総合 (3.0 GB)");
 }
 
 TEST(BatchDelete, TheSummarySaysWhatHappenedToEachKind) {
