@@ -8,6 +8,7 @@
 
 #include "catalogue/deletion_rule.h"
 #include "catalogue/metadata_edit.h"
+#include "records/duplicate_choice.h"
 #include "text/file_io.h"
 #include "text/text.h"
 
@@ -44,6 +45,7 @@ struct Finding {
   Text start;                        // stuck_recording: "YYYY-MM-DDTHH:MM"
   long long days = 0;                // stuck_recording: whole days since the start
   std::vector<Text> same_as;         // duplicate: the other folders of the group
+  DuplicateChoice duplicate;         // duplicate: what to select of the group, and what stays
   size_t line = 0;                   // stale_cache, other_folder, bad_cache: from 1 (0: the file as a whole)
   int folder_index = 0;              // beyond_limit
 };

@@ -6,6 +6,7 @@
 
 #include "catalogue/folder_entries.h"
 #include "catalogue/folder_list.h"
+#include "catalogue/folder_name_parts.h"
 #include "catalogue/metadata.h"
 #include "catalogue/recording_line.h"
 #include "records/start_time.h"
@@ -61,7 +62,8 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
     const ElementValue value = element_value(metadata_text, Element::protect);
     if (value.lookup == Lookup::present) protect = protect_value(value.value);
     // Only then the start: local time costs a look at the time zone each time.
-    if (protection_of(protect) == Protection::still_recording) start = start_text(name, metadata_text);
+    health.protection = protection_of(protect);
+    if (health.protection == Protection::still_recording) start = start_text(name, metadata_text);
     if (start) started = local_time(*start);
   }
   const bool stuck = started && now - *started > kStuckAfterSeconds;
@@ -85,26 +87,38 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   const DeletionRefusal refusal = listing ? deletion_refusal(entry, *listing) : deletion_refusal(entry);
   if (refusal.refused()) finding(FindingKind::undeletable).deletion = refusal;
 
-  if (file.ok()) {
+  const auto channel = channel_of(name);
+  if (file.ok() && channel) {
     const ElementValue title = element_value(metadata_text, Element::title);
-    if (title.lookup == Lookup::present) health.duplicate_key = title.value + u'\t' + date_column_of(name, metadata_text);
+    if (title.lookup == Lookup::present) {
+      health.duplicate_key = title.value + u'\t' + date_column_of(name, metadata_text) + u'\t' + Text(*channel);
+    }
   }
   return health;
 }
 
-std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<std::optional<Text>>& keys,
-                                                        const std::vector<TextView>& names) {
+DuplicateCandidate duplicate_candidate(FolderHealth& health, TextView name) {
+  return {std::move(health.duplicate_key), name, health.video_bytes, health.protection};
+}
+
+std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<DuplicateCandidate>& folders) {
   std::unordered_map<TextView, std::vector<int>> groups;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i]) groups[*keys[i]].push_back(static_cast<int>(i));
+  for (size_t i = 0; i < folders.size(); ++i) {
+    if (folders[i].key) groups[*folders[i].key].push_back(static_cast<int>(i));
   }
   std::vector<std::pair<int, Finding>> findings;
   for (const auto& [key, members] : groups) {
     if (members.size() < 2) continue;
+    std::vector<DuplicateCopy> copies;
+    for (const int m : members) {
+      const DuplicateCandidate& c = folders[static_cast<size_t>(m)];
+      copies.push_back({Text(c.name), c.video_bytes, c.protection});
+    }
     Finding f;
     f.kind = FindingKind::duplicate;
-    f.folder = Text(names[static_cast<size_t>(members.front())]);
-    for (size_t m = 1; m < members.size(); ++m) f.same_as.emplace_back(names[static_cast<size_t>(members[m])]);
+    f.folder = copies.front().folder;
+    for (size_t m = 1; m < copies.size(); ++m) f.same_as.push_back(copies[m].folder);
+    f.duplicate = choose_duplicate_copies(copies);
     findings.push_back({members.front(), std::move(f)});
   }
   std::sort(findings.begin(), findings.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -114,17 +128,15 @@ std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<std::o
 RecordFolderHealth check_record_folder_health(const FolderList& folders, std::time_t now) {
   RecordFolderHealth result;
   const int listed = std::min(folders.count(), FolderList::kMaxFolders);
-  std::vector<std::optional<Text>> keys(static_cast<size_t>(listed));
-  std::vector<TextView> names(static_cast<size_t>(listed));
+  std::vector<DuplicateCandidate> candidates(static_cast<size_t>(listed));
   std::vector<std::vector<Finding>> by_folder(static_cast<size_t>(listed));
   for (int i = 0; i < listed; ++i) {
     FolderHealth health = check_recording_folder(folders.entry(i), folders.name(i), now);
-    keys[static_cast<size_t>(i)] = std::move(health.duplicate_key);
-    names[static_cast<size_t>(i)] = folders.name(i);
+    candidates[static_cast<size_t>(i)] = duplicate_candidate(health, folders.name(i));
     by_folder[static_cast<size_t>(i)] = std::move(health.findings);
     result.video_bytes += health.video_bytes;
   }
-  for (auto& [index, f] : duplicate_findings(keys, names)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
+  for (auto& [index, f] : duplicate_findings(candidates)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
   for (auto& findings : by_folder) {
     for (Finding& f : findings) result.findings.push_back(std::move(f));
   }

@@ -23,9 +23,12 @@ inline constexpr std::time_t kStuckAfterSeconds = 24 * 60 * 60;
 // What one recording folder shows.
 struct FolderHealth {
   std::vector<Finding> findings;
-  // Full title and date column, for the duplicate check; none without a title.
+  // Full title, date column and channel, for the duplicate check; none
+  // without a title, or without a channel in the folder name: a name that
+  // does not say its channel cannot tell two broadcasts of one minute apart.
   std::optional<Text> duplicate_key;
-  unsigned long long video_bytes = 0;
+  unsigned long long video_bytes = 0;  // known and above 0, else 0
+  Protection protection = Protection::none;
 };
 
 // From one listing of the folder (and of its chapter pictures), its metadata
@@ -35,11 +38,20 @@ struct FolderHealth {
 FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_t now,
                                     FileBytes* metadata_read = nullptr);
 
+// What the duplicate check takes of one folder.
+struct DuplicateCandidate {
+  std::optional<Text> key;
+  TextView name;
+  unsigned long long video_bytes = 0;
+  Protection protection = Protection::none;
+};
+DuplicateCandidate duplicate_candidate(FolderHealth& health, TextView name);  // takes over the key
+
 // One finding per group of recordings that share a duplicate key, at the
-// first of them, naming all of them. `keys` and `names` by folder index;
-// the result by folder index of the group's first folder.
-std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<std::optional<Text>>& keys,
-                                                        const std::vector<TextView>& names);
+// first of them, naming all of them and carrying what to select of them.
+// `folders` by folder index; the result by folder index of the group's
+// first folder.
+std::vector<std::pair<int, Finding>> duplicate_findings(const std::vector<DuplicateCandidate>& folders);
 
 // Every recording folder of the list checked, in folder order, with the
 // duplicates at their group's first folder; folders past the 10,000 that a

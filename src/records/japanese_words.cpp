@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "records/duplicate_words.h"
+
 namespace vostrel {
 namespace {
 
@@ -87,7 +89,7 @@ Text japanese_reason(const Finding& f) {
     case FindingKind::duplicate: {
       Text reason;
       for (size_t i = 0; i < f.same_as.size(); ++i) reason += (i > 0 ? u"、" : u"") + f.same_as[i];
-      return reason + u" と同じタイトルと日時です";
+      return reason + u" と同じタイトル・日時・チャンネルです。" + japanese_duplicate_keep(f.duplicate);
     }
     case FindingKind::stale_cache:
     case FindingKind::other_folder:

@@ -43,8 +43,7 @@ std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot&
                                                      const std::atomic<bool>& stop, const ReadingProgress& progress,
                                                      KeptMetadata* kept) {
   const int count = static_cast<int>(snapshot.folder_names.size());
-  std::vector<std::optional<Text>> keys(static_cast<size_t>(count));
-  std::vector<TextView> names(static_cast<size_t>(count));
+  std::vector<DuplicateCandidate> candidates(static_cast<size_t>(count));
   std::vector<std::vector<Finding>> by_folder(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (stop.load(std::memory_order_relaxed)) return std::nullopt;
@@ -54,12 +53,11 @@ std::optional<std::vector<Finding>> check_recordings(const RecordFolderSnapshot&
     FolderHealth health = check_recording_folder(snapshot.recordfolder + u"\\" + name, name, snapshot.now,
                                                  metadata && *metadata ? &**metadata : nullptr);
     if (metadata) metadata->reset();  // each one freed once it is used
-    keys[at] = std::move(health.duplicate_key);
-    names[at] = name;
+    candidates[at] = duplicate_candidate(health, name);
     by_folder[at] = std::move(health.findings);
     if (progress) progress(i + 1, count);
   }
-  for (auto& [index, f] : duplicate_findings(keys, names)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
+  for (auto& [index, f] : duplicate_findings(candidates)) by_folder[static_cast<size_t>(index)].push_back(std::move(f));
   std::vector<Finding> findings;
   for (auto& folder_findings : by_folder) {
     for (Finding& f : folder_findings) findings.push_back(std::move(f));

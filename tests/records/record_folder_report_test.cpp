@@ -25,15 +25,16 @@ std::string metadata(TextView title, TextView protect) {
 class RecordFolderReading : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A series of two, a recording without metadata, one with an empty video,
-    // one without a video, a duplicate and one whose metadata the edit refuses.
-    add(u"r0", metadata(u"ドラマ 第1話", u"0"), 300);
-    add(u"r1", metadata(u"ドラマ 第2話", u"1"), 200);
-    add(u"r2", std::nullopt, 50);
-    add(u"r3", metadata(u"ニュース", u"0"), 0);
-    add(u"r4", metadata(u"天気", u"0"), std::nullopt);
-    add(u"r5", metadata(u"ドラマ 第1話", u"0"), 10);
-    add(u"r6", "<title>\x82",
+    // A series of two with a duplicate of its first, a recording without
+    // metadata, one with an empty video, one without a video and one whose
+    // metadata the edit refuses.
+    add(u"20-01-01-10-00-00-0-A", metadata(u"ドラマ 第1話", u"0"), 300);
+    add(u"20-01-01-10-00-00-1-A", metadata(u"ドラマ 第1話", u"0"), 10);
+    add(u"20-01-02-10-00-00-0-A", metadata(u"ドラマ 第2話", u"1"), 200);
+    add(u"20-01-03-10-00-00-0-A", std::nullopt, 50);
+    add(u"20-01-04-10-00-00-0-A", metadata(u"ニュース", u"0"), 0);
+    add(u"20-01-05-10-00-00-0-A", metadata(u"天気", u"0"), std::nullopt);
+    add(u"20-01-06-10-00-00-0-A", "<title>\x82",
         10);  // cut in the middle of a double-byte character
     folders.point_at(folder / u"rec");
     snapshot.recordfolder = folders.folder();
@@ -86,8 +87,8 @@ TEST_F(RecordFolderReading, FirstRoundMakesTheListersRecordsAndSeries) {
 TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
   const RecordFolderHealth lister = check_record_folder_health(folders, snapshot.now);
   const auto kinds_and_folders = [](const std::vector<Finding>& list) {
-    std::vector<std::tuple<FindingKind, Text, ReadStatus, EditRefusalKind>> out;
-    for (const Finding& f : list) out.emplace_back(f.kind, f.folder, f.read, f.edit.kind);
+    std::vector<std::tuple<FindingKind, Text, ReadStatus, EditRefusalKind, std::vector<Text>>> out;
+    for (const Finding& f : list) out.emplace_back(f.kind, f.folder, f.read, f.edit.kind, f.duplicate.select);
     return out;
   };
   // The fixture shows every kind a recording folder can have but the stuck
@@ -98,6 +99,12 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
                            FindingKind::empty_video, FindingKind::duplicate}) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind_name(kind);
   }
+  // The duplicate's smaller copy is what it selects, in both.
+  for (const Finding& f : lister.findings) {
+    if (f.kind == FindingKind::duplicate) {
+      EXPECT_EQ(f.duplicate.select, std::vector<Text>{u"20-01-01-10-00-00-1-A"});
+    }
+  }
 
   // Reading every metadata file itself; with those the first round kept; and
   // with some of them not kept (past the limit), read again.
@@ -107,8 +114,8 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
     if (kept_from_first_round > 0) {
       ASSERT_TRUE(read_recordings(snapshot, stop, nullptr, &kept).complete);
       ASSERT_EQ(kept.size(), 7u);
-      ASSERT_TRUE(kept[2]);  // r2 has no metadata file: its failure is kept
-      EXPECT_FALSE(kept[2]->ok());
+      ASSERT_TRUE(kept[3]);  // it has no metadata file: its failure is kept
+      EXPECT_FALSE(kept[3]->ok());
       if (kept_from_first_round == 2) {
         kept[0].reset();
         kept[6].reset();

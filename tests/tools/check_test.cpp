@@ -137,6 +137,50 @@ TEST(VostrelListCheck, ARecordingInProgressHasNoVideoFindingsInItsFirstDay) {
                        u"empty-video\t20-01-08-23-00-00-2-finished"}));
 }
 
+// A duplicate's reason as before, then the copy to keep: the pair on
+// two channels is no duplicate at all.
+TEST(VostrelListCheck, ADuplicateNamesTheCopyToKeep) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<Text, std::optional<size_t>>> copies;  // folder names and videos, all titled ニュース
+    Text reason;  // of the duplicate line; empty: none
+  } cases[] = {
+      {"two channels", {{u"24-11-02-21-00-00-0-NHK総合", 0}, {u"24-11-02-21-00-00-1-BS1", 3000}}, u""},
+      {"one channel: the good copy is kept",
+       {{u"24-11-02-21-00-00-0-BS1", 0}, {u"24-11-02-21-00-00-1-BS1", 3000}},
+       u"the same title and date column as 24-11-02-21-00-00-1-BS1; keep: 24-11-02-21-00-00-1-BS1"},
+      {"the largest is kept",
+       {{u"24-11-02-21-00-00-0-BS1", 3000}, {u"24-11-02-21-00-00-1-BS1", 1000}, {u"24-11-02-21-00-00-2-BS1", 2000}},
+       u"the same title and date column as 24-11-02-21-00-00-1-BS1, 24-11-02-21-00-00-2-BS1; keep: "
+       u"24-11-02-21-00-00-0-BS1"},
+      {"a tie",
+       {{u"24-11-02-21-00-00-0-BS1", 3000}, {u"24-11-02-21-00-00-1-BS1", 3000}},
+       u"the same title and date column as 24-11-02-21-00-00-1-BS1; keep: none chosen, the largest videos are of "
+       u"one size: 24-11-02-21-00-00-0-BS1, 24-11-02-21-00-00-1-BS1"},
+      {"no video", {{u"24-11-02-21-00-00-0-BS1", 0}, {u"24-11-02-21-00-00-1-BS1", std::nullopt}},
+       u"the same title and date column as 24-11-02-21-00-00-1-BS1; keep: none chosen, no copy has a video of known "
+       u"size above 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CheckFolder f;
+    for (const auto& [name, video] : c.copies) f.add(name, CheckFolder::metadata(u"ニュース"), video);
+    const ProgramRun run = f.runs.list({u"--check"});
+    Text summary;
+    std::vector<Text> reasons;
+    for (const Text& line : finding_lines(run, &summary)) {
+      if (line.substr(0, 10) == u"duplicate\t") reasons.push_back(line.substr(line.find(u'\t', 10) + 1));
+    }
+    EXPECT_EQ(reasons, c.reason.empty() ? std::vector<Text>{} : std::vector<Text>{c.reason});
+    // JSON gives the same reason.
+    if (c.reason.empty()) continue;
+    const auto report = nlohmann::json::parse(f.runs.list({u"--check", u"--format", u"json"}).out);
+    for (const auto& finding : report["findings"]) {
+      if (finding["kind"] == "duplicate") EXPECT_EQ(from_utf8(finding["reason"].get<std::string>()), c.reason);
+    }
+  }
+}
+
 TEST(VostrelListCheck, ExitStatusByPrecedence) {
   CheckFolder f;
   f.add(u"20-01-01-10-00-00-0-clean", CheckFolder::metadata(u"Fine"));

@@ -56,6 +56,23 @@ Text deletion_reason(const DeletionRefusal& r) {
   return {};
 }
 
+// The copies a duplicate's rule keeps, or why it chooses none.
+Text duplicate_keep(const DuplicateChoice& choice) {
+  switch (choice.rule) {
+    case DuplicateRule::no_copy_has_a_video: return u"none chosen, no copy has a video of known size above 0";
+    case DuplicateRule::largest_tie:
+    case DuplicateRule::kept_still_recording:
+    case DuplicateRule::keeps_those_with_a_video:
+    case DuplicateRule::keeps_the_largest: break;
+  }
+  Text names;
+  for (size_t i = 0; i < choice.keep.size(); ++i) names += (i > 0 ? u", " : u"") + choice.keep[i].folder;
+  // The video to keep may yet end short or broken.
+  if (choice.rule == DuplicateRule::largest_tie) return u"none chosen, the largest videos are of one size: " + names;
+  if (choice.rule == DuplicateRule::kept_still_recording) return u"none chosen, still recording: " + names;
+  return names;
+}
+
 Text cache_file_reason(ReadStatus status) {
   switch (status) {
     case ReadStatus::too_large: return u"larger than 1 GiB, not checked";
@@ -86,7 +103,7 @@ Text english_reason(const Finding& f) {
     case FindingKind::duplicate: {
       Text reason = u"the same title and date column as ";
       for (size_t i = 0; i < f.same_as.size(); ++i) reason += (i > 0 ? u", " : u"") + f.same_as[i];
-      return reason;
+      return reason + u"; keep: " + duplicate_keep(f.duplicate);
     }
     case FindingKind::stale_cache: return cache_line_reason(f, u"no such folder in the record folder");
     case FindingKind::other_folder: return cache_line_reason(f, u"a line of another record folder, kept");

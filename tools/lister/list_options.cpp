@@ -53,7 +53,7 @@ const char* const kListUsage =
     "                no-metadata, bad-metadata (what the edit would refuse),\n"
     "                no-video, empty-video, stuck-recording (still marked as\n"
     "                recording a day after its start), undeletable (what the\n"
-    "                delete would refuse), duplicate (same title and date),\n"
+    "                delete would refuse), duplicate (same title, date and channel),\n"
     "                stale-cache (a line of a folder that is gone), other-folder\n"
     "                (a line of another record folder), bad-cache (fewer than two\n"
     "                commas: its folder is never listed) or beyond-limit (past the\n"
