@@ -9,7 +9,9 @@ namespace {
 // "…-1-BS1": what tells copies of one minute apart.
 Text short_name(const Text& folder) {
   const auto part = part_after_seconds(folder);
-  return part ? u"…-" + Text(*part) : folder;
+  if (!part) return folder;
+  Text name = u"…-";
+  return name.append(*part);
 }
 
 Text size_text(uint64_t bytes) { return gigabytes_text(bytes) + u" GB"; }
@@ -18,7 +20,9 @@ Text kept_copies(const DuplicateChoice& choice) {
   Text text;
   for (size_t i = 0; i < choice.keep.size(); ++i) {
     const DuplicateCopy& c = choice.keep[i];
-    text += (i > 0 ? u"、" : u"") + short_name(c.folder) + u" (" + size_text(c.video_bytes) + u")";
+    if (i > 0) text += u"、";
+    text += short_name(c.folder);
+    text += u" (" + size_text(c.video_bytes) + u")";
   }
   return text;
 }
