@@ -30,6 +30,8 @@
 
 namespace vostrel {
 
+struct BatchSummary;
+
 class Form1 : public ScanView {
  public:
   Form1(ProgramConfig config, Desktop& desktop);
@@ -293,7 +295,19 @@ class Form1 : public ScanView {
   void start_selection_sum();
   void continue_selection_sum();
   void schedule_selection_sum_slice();
-  // Batch deletion.
+  // Batch deletion, step by step: what the selected lines are and what is
+  // left out, the one confirmation, each recording checked again and
+  // deleted, and the list afterwards.
+  struct BatchSelection;
+  bool read_selected_lines(const std::vector<int>& positions, BatchSelection& batch);  // false: stopped
+  bool confirm_batch(const BatchSelection& batch, bool recycle);
+  BatchSummary delete_batch(const BatchSelection& batch, bool recycle, int& first_deleted_position);
+  // True when its folder is gone, whatever the shell reported.
+  bool delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary);
+  // Its line's position, found again if lines moved; -1 when it has none.
+  int remove_line_of_deleted(int folder_index, int expected_position);
+  void show_list_after_batch(int first_deleted_position);
+  // Deletion.
   void refuse_network_deletion();
   void edit_recording(const CurrentRecording& recording);
   bool refuse_unencodable(const Text& text, TextView box_name);
