@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "catalogue/folder_list.h"
+#include "records/duplicate_words.h"
 #include "records/japanese_words.h"
 #include "text/number_text.h"
 #include "window/record_folder_window.h"
@@ -184,16 +184,12 @@ std::vector<Text> RecordFolderWindow::selected_folder_names() const {
       case kPlanPage: names.push_back(plan_.proposed[static_cast<size_t>(row)].record.name); break;
       case kCheckPage: {
         const Finding& f = report_.findings[static_cast<size_t>(row)];
-        if (f.kind != FindingKind::duplicate) {
+        // A duplicate's finding says which of its copies may go, if any.
+        if (f.kind == FindingKind::duplicate) {
+          names.insert(names.end(), f.duplicate.select.begin(), f.duplicate.select.end());
+        } else {
           names.push_back(f.folder);
-          break;
         }
-        // Every copy but the one whose name sorts first: a deletion of the
-        // selection then leaves one.
-        std::vector<Text> copies = f.same_as;
-        copies.push_back(f.folder);
-        std::sort(copies.begin(), copies.end(), [](const Text& a, const Text& b) { return folder_name_before(a, b); });
-        names.insert(names.end(), copies.begin() + 1, copies.end());
         break;
       }
       default: break;
@@ -205,13 +201,24 @@ std::vector<Text> RecordFolderWindow::selected_folder_names() const {
 void RecordFolderWindow::select_in_main_list() {
   if (main_busy_ || !setup_.select_in_list) return;
   const std::vector<Text> names = selected_folder_names();
+  const Text unselected = unselected_duplicates_text();
   if (names.empty()) {
-    state_.set_text(u"選択した行がありません。");
+    state_.set_text(unselected.empty() ? Text(u"選択した行がありません。") : unselected);
     return;
   }
   const int skipped = setup_.select_in_list(names);
-  state_.set_text(skipped > 0 ? count_text(skipped) + u" 件は一覧にないため選べませんでした。"
-                              : count_text(static_cast<int>(names.size())) + u" 件を一覧で選択しました。");
+  state_.set_text((skipped > 0 ? count_text(skipped) + u" 件は一覧にないため選べませんでした。"
+                               : count_text(static_cast<int>(names.size())) + u" 件を一覧で選択しました。") +
+                  unselected);
+}
+
+Text RecordFolderWindow::unselected_duplicates_text() const {
+  if (current_page() != kCheckPage) return {};
+  for (const int row : lists_[kCheckPage].selected_rows()) {
+    const Finding& f = report_.findings[static_cast<size_t>(row)];
+    if (f.kind == FindingKind::duplicate && f.duplicate.select.empty()) return japanese_duplicate_not_selected(f.duplicate);
+  }
+  return {};
 }
 
 }  // namespace vostrel

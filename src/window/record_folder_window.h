@@ -124,6 +124,8 @@ class RecordFolderWindow {
   Text largest_cell(int row, int column) const;
   Text plan_cell(int row, int column) const;
   Text check_cell(int row, int column) const;
+  // Why a selected 重複 row selects none of its copies; empty when each selects some.
+  Text unselected_duplicates_text() const;
   void fill_plan_defaults();
   void show_plan(const Plan& plan);
 

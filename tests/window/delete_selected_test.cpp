@@ -69,8 +69,8 @@ TEST_F(DeleteSelected, AMixedSelection) {
   EXPECT_EQ(desktop.shown[0].flags, UINT(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
   EXPECT_EQ(desktop.shown[0].text,
             u"選択した 3 件の録画 (3.0 GB) を完全に削除します。元に戻せません。\r"
-            u"TA" + Text(18, u' ') + u"12/03/01 10:00 \rTE" + Text(18, u' ') + u"12/03/05 10:00 \r"
-            u"TF" + Text(18, u' ') + u"12/03/06 10:00 \r"
+            u"TA" + Text(18, u' ') + u"12/03/01 10:00 A (1.0 GB)\rTE" + Text(18, u' ') + u"12/03/05 10:00 E (1.0 GB)\r"
+            u"TF" + Text(18, u' ') + u"12/03/06 10:00 F (1.0 GB)\r"
             u"プロテクト 1 件・録画中 1 件・ChpBmp0000以外のフォルダ 2 件は削除しません。");
   EXPECT_EQ(desktop.shown[1].flags, UINT(MB_OK | MB_ICONWARNING));
   const Text summary = desktop.shown[1].text;
@@ -374,13 +374,19 @@ TEST_F(DeleteSelected, NoCommandStartsInsideAnother) {
   EXPECT_EQ(titles(), "ABC");
 }
 
-// A long title would push its date onto a line of its own in the box: each
-// recording's line is cut to what the box shows unwrapped, measured in the
-// box's font; the counts, the size and the reasons stay as they are.
-TEST_F(DeleteSelected, EachRecordingKeepsOneLineInTheConfirmation) {
-  add_recording({name_of('A'), Text(80, u'謎'), u"", u"0"});
-  add_recording({name_of('B'), u"TB", u"", u"0"});
-  add_recording({name_of('C'), u"TC", u"", u"1"});
+// Copies of one programme differ only after their date: each line ends with
+// the folder name's part after the seconds and the video's size. A long
+// title would push them onto a line of their own in the box: each line is
+// cut to what the box shows unwrapped, measured in the box's font, and the
+// cut takes only from the title; the counts, the size and the reasons stay.
+TEST_F(DeleteSelected, EachRecordingKeepsOneLineThatTellsCopiesApart) {
+  const Text failed = u"24-11-02-21-00-00-0-NHK総合";
+  const Text good = u"24-11-02-21-00-00-1-BS1";
+  add_recording({failed, Text(80, u'謎'), u"", u"0"});
+  write_video(failed, 0);
+  add_recording({good, Text(80, u'謎'), u"", u"0"});
+  write_video(good, 3'000'000'000ull);
+  add_recording({u"24-11-02-21-00-00-2-BS1", u"TC", u"", u"1"});
   write_settings(u"列長60\r\nゴミ箱=0\r\n");
   Form1& f = start(vostrela_config());
   select({0, 1, 2});
@@ -401,19 +407,46 @@ TEST_F(DeleteSelected, EachRecordingKeepsOneLineInTheConfirmation) {
     lines.push_back(text.substr(at, end - at));
   }
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], u"選択した 2 件の録画 (0.0 GB) を完全に削除します。元に戻せません。");
+  EXPECT_EQ(lines[0], u"選択した 2 件の録画 (2.8 GB) を完全に削除します。元に戻せません。");
   EXPECT_EQ(lines[3], u"プロテクト 1 件は削除しません。");
   for (size_t i = 1; i <= 2; ++i) {
     SIZE size{};
     GetTextExtentPoint32W(dc, wide(lines[i]), static_cast<int>(lines[i].size()), &size);
     EXPECT_LE(size.cx, 300) << to_utf8(lines[i]);  // Wine's box wraps a line wider than 308 pixels
+    EXPECT_EQ(lines[i].substr(0, 2), u"謎謎");
   }
-  EXPECT_EQ(lines[1].substr(lines[1].size() - 17), u"..12/03/01 10:00 ");
-  EXPECT_EQ(lines[1].substr(0, 2), u"謎謎");
-  EXPECT_EQ(lines[2].substr(0, 2), u"TB");
+  const Text failed_tail = u"..24/11/02 21:00 0-NHK総合 (0 バイト)";
+  const Text good_tail = u"..24/11/02 21:00 1-BS1 (2.8 GB)";
+  EXPECT_EQ(lines[1].substr(lines[1].size() - std::min(lines[1].size(), failed_tail.size())), failed_tail);
+  EXPECT_EQ(lines[2].substr(lines[2].size() - std::min(lines[2].size(), good_tail.size())), good_tail);
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(font);
+}
+
+// A value the list reads as 0 but that is not "0" may be a protection that
+// was meant: the list shows the line "off", and the batch leaves it to the
+// single delete.
+TEST_F(DeleteSelected, AProtectValueThatIsNotZeroAsWrittenIsLeftOut) {
+  add_recording({name_of('A'), u"TA", u"", u"0"});
+  add_recording({name_of('B'), u"TB", u"", u"0.4"});
+  add_recording({name_of('C'), u"TC", u"", u"abc"});
+  write_settings(u"ゴミ箱=0\r\n");
+  Form1& f = start(vostrela_config());
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(f.list1.line(p).substr(f.list1.line(p).size() - 3), u"off");
+  select({0, 1, 2});
+  desktop.answers = {IDYES};
+  f.delete_selected_command();
+  ASSERT_EQ(desktop.shown.size(), 2u);
+  EXPECT_NE(desktop.shown[0].text.find(u"\rプロテクトの値を読めない録画 2 件は削除しません。"), Text::npos)
+      << to_utf8(desktop.shown[0].text);
+  for (char kept : std::string("BC")) {
+    EXPECT_NE(desktop.shown[1].text.find(name_of(kept) + u": プロテクトの値を読めません（F4 で直すか Shift+Del）"),
+              Text::npos)
+        << to_utf8(desktop.shown[1].text);
+    EXPECT_TRUE(exists(kept));
+  }
+  EXPECT_FALSE(exists('A'));
 }
 
 // The real shell under Wine: two recordings into the trash, two deleted for good.

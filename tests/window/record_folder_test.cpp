@@ -169,21 +169,50 @@ TEST_F(RecordFolder, SelectingInTheListGoesByFolderName) {
   EXPECT_EQ(w.state_line(), u"1 件は一覧にないため選べませんでした。");
 }
 
-TEST_F(RecordFolder, ADuplicateSelectsAllCopiesButTheFirst) {
-  for (const char16_t* name : {u"20-01-01-21-00-00-C", u"20-01-01-21-00-00-A", u"20-01-01-21-00-00-B"}) {
-    add_recording({name, u"同じ番組", u""});
-    write_video(name, kMiB);
+// The same title at one minute on two channels is two programmes; on one
+// channel, "一覧で選択" selects the failed copy and keeps the good one, and
+// a group it cannot decide selects nothing and says why.
+TEST_F(RecordFolder, ADuplicateSelectsWhatItsFindingSays) {
+  const struct {
+    const char16_t* name;
+    unsigned long long video;
+  } copies[] = {
+      {u"24-11-02-21-00-00-0-NHK総合", 0},  // no duplicate of the next: another channel
+      {u"24-11-02-21-00-00-1-BS1", 3'000'000'000ull},
+      {u"24-11-03-21-00-00-0-BS1", 0},  // a failed copy of the next
+      {u"24-11-03-21-00-00-1-BS1", 3'000'000'000ull},
+      {u"24-11-04-21-00-00-0-BS1", 2048 * kMiB},  // two of one size
+      {u"24-11-04-21-00-00-1-BS1", 2048 * kMiB},
+  };
+  for (const auto& c : copies) {
+    add_recording({c.name, u"ニュース", u""});
+    write_video(c.name, c.video);
   }
   write_settings(u"");
   Form1& f = start_shown(vostrela_config());
   RecordFolderWindow& w = open_window();
   ReportList& check = w.list(RecordFolderWindow::kCheckPage);
-  ASSERT_EQ(column(check, 0), std::vector<Text>{u"重複"});
+  ASSERT_EQ(column(check, 0), (std::vector<Text>{u"動画が空", u"動画が空", u"重複", u"重複"}));
+  EXPECT_EQ(column(check, 2)[2],
+            u"24-11-03-21-00-00-1-BS1 と同じタイトル・日時・チャンネルです。残す: …-1-BS1 (2.8 GB)。"
+            u"ほかは動画がないか空か大きさ不明です");
   w.show_page(RecordFolderWindow::kCheckPage);
-  select_rows(check, {0});
-  EXPECT_EQ(w.selected_folder_names(), (std::vector<Text>{u"20-01-01-21-00-00-B", u"20-01-01-21-00-00-C"}));
+
+  select_rows(check, {2});
+  EXPECT_EQ(w.selected_folder_names(), std::vector<Text>{u"24-11-03-21-00-00-0-BS1"});
   w.select_in_main_list();
-  EXPECT_EQ(selected_positions(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(selected_positions(), std::vector<int>{2});
+  EXPECT_EQ(w.state_line(), u"1 件を一覧で選択しました。");
+
+  // The tie: the main list keeps what it had, and the state line says why.
+  SetForegroundWindow(w.hwnd());
+  select_rows(check, {3});
+  EXPECT_TRUE(w.selected_folder_names().empty());
+  w.select_in_main_list();
+  EXPECT_EQ(selected_positions(), std::vector<int>{2});
+  EXPECT_EQ(w.state_line(),
+            u"重複を選びませんでした: 動画がいちばん大きい …-0-BS1 (2.0 GB)、…-1-BS1 (2.0 GB) が同じ大きさなので、"
+            u"残すものを決められません。");
   (void)f;
 }
 
