@@ -176,7 +176,9 @@ TEST(VostrelListCheck, ADuplicateNamesTheCopyToKeep) {
     if (c.reason.empty()) continue;
     const auto report = nlohmann::json::parse(f.runs.list({u"--check", u"--format", u"json"}).out);
     for (const auto& finding : report["findings"]) {
-      if (finding["kind"] == "duplicate") EXPECT_EQ(from_utf8(finding["reason"].get<std::string>()), c.reason);
+      if (finding["kind"] == "duplicate") {
+        EXPECT_EQ(from_utf8(finding["reason"].get<std::string>()), c.reason);
+      }
     }
   }
 }
