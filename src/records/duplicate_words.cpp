@@ -27,15 +27,13 @@ Text kept_copies(const DuplicateChoice& choice) {
   return text;
 }
 
-// Why the rule keeps none, or none for sure.
+// Why the rule keeps none for sure.
 Text undecided(const DuplicateChoice& choice) {
   switch (choice.rule) {
-    case DuplicateRule::no_copy_has_a_video:
-      return u"どのコピーも動画がないか空か大きさ不明なので、残すものを決められません";
+    case DuplicateRule::no_copy_has_a_video: return u"どのコピーも動画がないか空か大きさ不明です";
     case DuplicateRule::largest_tie:
-      return u"動画がいちばん大きい " + kept_copies(choice) + u" が同じ大きさなので、残すものを決められません";
-    case DuplicateRule::kept_still_recording:
-      return u"残すはずの " + kept_copies(choice) + u" がまだ録画中なので、残すものを決められません";
+      return u"動画がいちばん大きい " + kept_copies(choice) + u" が同じ大きさです";
+    case DuplicateRule::kept_still_recording: return u"残すはずの " + kept_copies(choice) + u" がまだ録画中です";
     case DuplicateRule::keeps_those_with_a_video:
     case DuplicateRule::keeps_the_largest: break;
   }
@@ -53,7 +51,7 @@ Text japanese_duplicate_keep(const DuplicateChoice& choice) {
     case DuplicateRule::keeps_the_largest:
       text = u"残す: " + kept_copies(choice) + u"。動画がいちばん大きいコピーです";
       break;
-    default: return undecided(choice);
+    default: return u"残すものを決められません: " + undecided(choice);
   }
   if (choice.held_back > 0) text += u" (プロテクトか録画中のコピーは選びません)";
   return text;
@@ -62,8 +60,8 @@ Text japanese_duplicate_keep(const DuplicateChoice& choice) {
 Text japanese_duplicate_not_selected(const DuplicateChoice& choice) {
   if (!choice.select.empty()) return {};
   const Text why = undecided(choice);
-  if (!why.empty()) return u"重複を選びませんでした: " + why + u"。";
-  return u"重複を選びませんでした: 残す " + kept_copies(choice) + u" のほかはプロテクトか録画中です。";
+  if (!why.empty()) return u"重複を選びませんでした。残すものを決められません: " + why + u"。";
+  return u"重複を選びませんでした。残す " + kept_copies(choice) + u" のほかはプロテクトか録画中です。";
 }
 
 }  // namespace vostrel

@@ -6,7 +6,8 @@
 
 namespace vostrel {
 
-// "残す: …-1-BS1 (2.8 GB)。動画がいちばん大きいコピーです", or why none is kept.
+// "残す: …-1-BS1 (2.8 GB)。動画がいちばん大きいコピーです", or
+// "残すものを決められません: " and why.
 Text japanese_duplicate_keep(const DuplicateChoice& choice);
 
 // Why the group's selection is empty, for the window's state line; empty

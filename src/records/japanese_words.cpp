@@ -87,9 +87,10 @@ Text japanese_reason(const Finding& f) {
              decimal(static_cast<unsigned>(f.protect)) + u")";
     case FindingKind::undeletable: return deletion_reason(f.deletion);
     case FindingKind::duplicate: {
-      Text reason;
+      // What to keep first: the column is cut at its end.
+      Text reason = japanese_duplicate_keep(f.duplicate) + u"。";
       for (size_t i = 0; i < f.same_as.size(); ++i) reason += (i > 0 ? u"、" : u"") + f.same_as[i];
-      return reason + u" と同じタイトル・日時・チャンネルです。" + japanese_duplicate_keep(f.duplicate);
+      return reason + u" と同じタイトル・日時・チャンネルです";
     }
     case FindingKind::stale_cache:
     case FindingKind::other_folder:

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "catalogue/folder_list.h"
+#include "records/duplicate_words.h"
 #include "records/health_check.h"
 #include "support/temp_folder.h"
 #include "text/codepage.h"
@@ -79,6 +80,30 @@ TEST(DuplicateChoice, WhatIsSelectedAndWhatIsKept) {
     EXPECT_EQ(choice.select, c.select);
     EXPECT_EQ(folders_of(choice.keep), c.keep);
     EXPECT_EQ(choice.held_back, c.held_back);
+  }
+}
+
+// The window's state line after "一覧で選択" on a group: nothing when it
+// selected some, else why, naming the copies by their part after the seconds.
+TEST(DuplicateChoice, TheWindowSaysWhyAGroupSelectsNone) {
+  const Text a = u"24-11-02-21-00-00-0-BS1";
+  const Text b = u"24-11-02-21-00-00-1-BS1";
+  const struct {
+    const char* name;
+    std::vector<DuplicateCopy> copies;
+    Text said;
+  } cases[] = {
+      {"some selected", {{a, 0, kOff}, {b, 3 * kGB, kOff}}, u""},
+      {"no video", {{a, 0, kOff}, {b, 0, kOff}},
+       u"重複を選びませんでした。残すものを決められません: どのコピーも動画がないか空か大きさ不明です。"},
+      {"the one to keep is recording", {{a, 1 * kGB, kOff}, {b, 3 * kGB, kRecording}},
+       u"重複を選びませんでした。残すものを決められません: 残すはずの …-1-BS1 (3.0 GB) がまだ録画中です。"},
+      {"the others are protected", {{a, 1 * kGB, kProtected}, {b, 3 * kGB, kOff}},
+       u"重複を選びませんでした。残す …-1-BS1 (3.0 GB) のほかはプロテクトか録画中です。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(japanese_duplicate_not_selected(choose_duplicate_copies(c.copies)), c.said);
   }
 }
 

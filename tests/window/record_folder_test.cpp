@@ -194,8 +194,8 @@ TEST_F(RecordFolder, ADuplicateSelectsWhatItsFindingSays) {
   ReportList& check = w.list(RecordFolderWindow::kCheckPage);
   ASSERT_EQ(column(check, 0), (std::vector<Text>{u"動画が空", u"動画が空", u"重複", u"重複"}));
   EXPECT_EQ(column(check, 2)[2],
-            u"24-11-03-21-00-00-1-BS1 と同じタイトル・日時・チャンネルです。残す: …-1-BS1 (2.8 GB)。"
-            u"ほかは動画がないか空か大きさ不明です");
+            u"残す: …-1-BS1 (2.8 GB)。ほかは動画がないか空か大きさ不明です。"
+            u"24-11-03-21-00-00-1-BS1 と同じタイトル・日時・チャンネルです");
   w.show_page(RecordFolderWindow::kCheckPage);
 
   select_rows(check, {2});
@@ -211,8 +211,8 @@ TEST_F(RecordFolder, ADuplicateSelectsWhatItsFindingSays) {
   w.select_in_main_list();
   EXPECT_EQ(selected_positions(), std::vector<int>{2});
   EXPECT_EQ(w.state_line(),
-            u"重複を選びませんでした: 動画がいちばん大きい …-0-BS1 (2.0 GB)、…-1-BS1 (2.0 GB) が同じ大きさなので、"
-            u"残すものを決められません。");
+            u"重複を選びませんでした。残すものを決められません: 動画がいちばん大きい …-0-BS1 (2.0 GB)、…-1-BS1 "
+            u"(2.0 GB) が同じ大きさです。");
   (void)f;
 }
 
