@@ -13,13 +13,13 @@ namespace vostrel {
 
 enum class LeftOut {
   none,
-  protected_recording,   // any protect value but 0 up to 65530, read from the file now
-  still_recording,       // protect value above 65530
-  foreign_subfolder,     // a subfolder besides ChpBmp0000, or a link, at any depth
-  not_listed,            // the folder index is not in the folder list
-  metadata_unreadable,   // the folder lists its metadata file, which cannot be read whole
-  folder_unreadable,     // the folder, or a folder below it, cannot be listed to its end
-  protect_unreadable,    // no protect value, or one the list reads as 0 that is not "0" ("0.4", "abc")
+  protected_recording,  // any protect value but 0 up to 65530, read from the file now
+  still_recording,      // protect value above 65530
+  foreign_subfolder,    // a subfolder besides ChpBmp0000, or a link, at any depth
+  not_listed,           // the folder index is not in the folder list
+  metadata_unreadable,  // the folder lists its metadata file, which cannot be read whole
+  folder_unreadable,    // the folder, or a folder below it, cannot be listed to its end
+  protect_unreadable,   // no protect value, or one the list reads as 0 that is not "0" ("0.4", "abc")
 };
 
 // Why a recording folder must not go now: its metadata file's protect value

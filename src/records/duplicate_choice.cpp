@@ -17,8 +17,11 @@ DuplicateChoice choose_duplicate_copies(const std::vector<DuplicateCopy>& copies
   if (some_lack_one) {
     choice.rule = DuplicateRule::keeps_those_with_a_video;
     for (size_t i = 0; i < copies.size(); ++i) {
-      if (copies[i].has_video()) choice.keep.push_back(copies[i]);
-      else goes[i] = true;
+      if (copies[i].has_video()) {
+        choice.keep.push_back(copies[i]);
+      } else {
+        goes[i] = true;
+      }
     }
   } else {
     const auto largest = std::max_element(copies.begin(), copies.end(),
@@ -42,8 +45,11 @@ DuplicateChoice choose_duplicate_copies(const std::vector<DuplicateCopy>& copies
   }
   for (size_t i = 0; i < copies.size(); ++i) {
     if (!goes[i]) continue;
-    if (copies[i].protection == Protection::none) choice.select.push_back(copies[i].folder);
-    else ++choice.held_back;
+    if (copies[i].protection == Protection::none) {
+      choice.select.push_back(copies[i].folder);
+    } else {
+      ++choice.held_back;
+    }
   }
   return choice;
 }

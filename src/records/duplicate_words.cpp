@@ -31,8 +31,7 @@ Text kept_copies(const DuplicateChoice& choice) {
 Text undecided(const DuplicateChoice& choice) {
   switch (choice.rule) {
     case DuplicateRule::no_copy_has_a_video: return u"どのコピーも動画がないか空か大きさ不明です";
-    case DuplicateRule::largest_tie:
-      return u"動画がいちばん大きい " + kept_copies(choice) + u" が同じ大きさです";
+    case DuplicateRule::largest_tie: return u"動画がいちばん大きい " + kept_copies(choice) + u" が同じ大きさです";
     case DuplicateRule::kept_still_recording: return u"残すはずの " + kept_copies(choice) + u" がまだ録画中です";
     case DuplicateRule::keeps_those_with_a_video:
     case DuplicateRule::keeps_the_largest: break;

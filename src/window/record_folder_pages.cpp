@@ -216,7 +216,9 @@ Text RecordFolderWindow::unselected_duplicates_text() const {
   if (current_page() != kCheckPage) return {};
   for (const int row : lists_[kCheckPage].selected_rows()) {
     const Finding& f = report_.findings[static_cast<size_t>(row)];
-    if (f.kind == FindingKind::duplicate && f.duplicate.select.empty()) return japanese_duplicate_not_selected(f.duplicate);
+    if (f.kind == FindingKind::duplicate && f.duplicate.select.empty()) {
+      return japanese_duplicate_not_selected(f.duplicate);
+    }
   }
   return {};
 }

@@ -58,18 +58,16 @@ Text deletion_reason(const DeletionRefusal& r) {
 
 // The copies a duplicate's rule keeps, or why it chooses none.
 Text duplicate_keep(const DuplicateChoice& choice) {
+  Text names;
+  for (size_t i = 0; i < choice.keep.size(); ++i) names += (i > 0 ? u", " : u"") + choice.keep[i].folder;
   switch (choice.rule) {
     case DuplicateRule::no_copy_has_a_video: return u"none chosen, no copy has a video of known size above 0";
-    case DuplicateRule::largest_tie:
-    case DuplicateRule::kept_still_recording:
+    case DuplicateRule::largest_tie: return u"none chosen, the largest videos are of one size: " + names;
+    // The video to keep may yet end short or broken.
+    case DuplicateRule::kept_still_recording: return u"none chosen, still recording: " + names;
     case DuplicateRule::keeps_those_with_a_video:
     case DuplicateRule::keeps_the_largest: break;
   }
-  Text names;
-  for (size_t i = 0; i < choice.keep.size(); ++i) names += (i > 0 ? u", " : u"") + choice.keep[i].folder;
-  // The video to keep may yet end short or broken.
-  if (choice.rule == DuplicateRule::largest_tie) return u"none chosen, the largest videos are of one size: " + names;
-  if (choice.rule == DuplicateRule::kept_still_recording) return u"none chosen, still recording: " + names;
   return names;
 }
 
