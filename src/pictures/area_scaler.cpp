@@ -22,7 +22,8 @@ void AreaScaler::add_row_sums() {
   for (;;) {
     const uint64_t tile_row_end = uint64_t{tile_row_ + 1} * picture_height_;
     const uint64_t part = (end < tile_row_end ? end : tile_row_end) - start;
-    for (size_t k = 0; k < sums_.size(); ++k) sums_[k] += uint64_t{row_sums_[k]} * part;
+    const auto weight = static_cast<uint32_t>(part);
+    for (size_t k = 0; k < sums_.size(); ++k) sums_[k] += row_sums_[k] * weight;
     if (end < tile_row_end) return;
     finish_tile_row();
     start = tile_row_end;
@@ -31,14 +32,24 @@ void AreaScaler::add_row_sums() {
 }
 
 void AreaScaler::finish_tile_row() {
-  const uint64_t area = uint64_t{picture_width_} * picture_height_;
+  const uint32_t area = picture_width_ * picture_height_;
+  // A division by the area, three for every tile pixel, was most of the
+  // time a picture took: a multiplication by its reciprocal instead, which
+  // falls short by at most one, put right by the remainder.
+  const uint64_t reciprocal = (uint64_t{1} << 32) / area;
+  const auto divide = [&](uint32_t n) {
+    auto q = static_cast<uint32_t>(n * reciprocal >> 32);
+    if (n - q * area >= area) ++q;
+    return q;
+  };
   uint32_t* out = tile_ + size_t{tile_row_} * tile_width_;
   for (uint32_t x = 0; x < tile_width_; ++x) {
-    const uint64_t* s = &sums_[3 * size_t{x}];
-    const auto mean = [&](uint64_t sum) { return static_cast<uint32_t>((sum + area / 2) / area); };
+    const uint32_t* s = &sums_[3 * size_t{x}];
+    // The sum is below 256 * area and area / 2 no more than 2^23: no overflow.
+    const auto mean = [&](uint32_t sum) { return divide(sum + area / 2); };
     out[x] = 0xFF000000u | mean(s[0]) << 16 | mean(s[1]) << 8 | mean(s[2]);
   }
-  std::fill(sums_.begin(), sums_.end(), uint64_t{0});
+  std::fill(sums_.begin(), sums_.end(), 0u);
   ++tile_row_;
 }
 

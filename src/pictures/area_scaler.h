@@ -12,12 +12,18 @@
 // In whole units: along a row, source pixel i spans [i * w, (i + 1) * w) and
 // tile pixel x spans [x * W, (x + 1) * W), W and w being the picture's and
 // the tile's widths; rows likewise. A tile pixel's weights then add up to
-// W * H, and the sums fit 64 bits for any picture within the limits.
+// W * H, so its sums stay below 256 * W * H, which fits 32 bits for any
+// picture within the limits (4,096 x 4,096 is 2^24 pixels).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "pictures/picture_limits.h"
+
 namespace vostrel {
+
+static_assert(uint64_t{kLargestPictureSide} * kLargestPictureSide * 256 <= (uint64_t{1} << 32),
+              "a tile pixel's sums fit 32 bits");
 
 class AreaScaler {
  public:
@@ -42,7 +48,7 @@ class AreaScaler {
   const uint32_t tile_height_;
   uint32_t* const tile_;
   std::vector<uint32_t> row_sums_;  // the current picture row, reduced to the tile's width: 3 per tile pixel
-  std::vector<uint64_t> sums_;      // the tile row being made, 3 per tile pixel
+  std::vector<uint32_t> sums_;      // the tile row being made, 3 per tile pixel
   uint32_t picture_row_ = 0;
   uint32_t tile_row_ = 0;
 };
