@@ -28,7 +28,7 @@ size_t tiles_bytes(const RecordingTiles& tiles) {
 
 size_t TileCache::KeyHash::operator()(const Key& key) const {
   const size_t size = static_cast<size_t>(key.size.width) * 65599u + static_cast<size_t>(key.size.height);
-  return std::hash<Text>()(key.folder) ^ (size * 0x9E3779B97F4A7C15ull);
+  return std::hash<Text>()(key.folder) ^ (size * 0x9E3779B9u);
 }
 
 void TileCache::remove(Entries::iterator entry) {

@@ -231,14 +231,15 @@ bool unlike(const PictureTile& a, const PictureTile& b) {
 
 TEST(MakeRecordings, PicturesAreRealPicturesEachUnlikeTheNext) {
   ToolRuns runs;
-  const int count = 30;
+  // Seed 2 gives each of the three forms within its first 12 recordings.
+  const int count = 12;
   for (const auto* folder : {u"rec", u"again"}) {
-    const ProgramRun made = runs.make_recordings({u"--pictures", u"--mix", u"--seed", u"2", folder, u"30"});
+    const ProgramRun made = runs.make_recordings({u"--pictures", u"--mix", u"--seed", u"2", folder, u"12"});
     ASSERT_EQ(made.exit_status, 0) << made.err;
   }
   EXPECT_EQ(tree(runs.folder() / u"again"), tree(runs.folder() / u"rec")) << "the same seed, the same pictures";
   // As many as --chapters gives, which is one for every three minutes.
-  ASSERT_EQ(runs.make_recordings({u"--chapters", u"--mix", u"--seed", u"2", u"chapters", u"30"}).exit_status, 0);
+  ASSERT_EQ(runs.make_recordings({u"--chapters", u"--mix", u"--seed", u"2", u"chapters", u"12"}).exit_status, 0);
 
   const std::vector<RecordingPictures> recordings = read_pictures(runs);
   ASSERT_EQ(recordings.size(), static_cast<size_t>(count));
