@@ -133,13 +133,24 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
-  if (listing_fails(folder)) return std::nullopt;
+  if (listing_fails(folder)) {
+    errno = EIO;
+    return std::nullopt;
+  }
   DIR* dir = ::opendir(native_path(folder).c_str());
   if (!dir) return std::nullopt;
   const int dir_fd = ::dirfd(dir);
   std::vector<FolderEntry> entries;
   bool ok = true;
-  while (const dirent* e = ::readdir(dir)) {
+  // readdir ends a listing that fails part-way as it ends a complete one,
+  // telling them apart only by errno.
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(dir);
+    if (!e) {
+      ok = errno == 0;
+      break;
+    }
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
     // The entry's type mostly comes with its name: a stat only where the
     // file system leaves it unknown (a folder of chapter pictures would
@@ -156,8 +167,12 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) 
     }
     entries.push_back({from_utf8(e->d_name), *kind_of(st)});
   }
+  const int error = errno;
   ::closedir(dir);
-  if (!ok) return std::nullopt;
+  if (!ok) {
+    errno = error;  // for last_entry_error
+    return std::nullopt;
+  }
   return entries;
 }
 

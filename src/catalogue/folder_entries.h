@@ -19,7 +19,8 @@ struct FolderEntry {
   EntryKind kind = EntryKind::file;
 };
 
-// The entries of a folder without "." and ".."; empty when it cannot be read.
+// The entries of a folder without "." and ".."; empty when it cannot be read
+// to its end, with last_entry_error telling why.
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder);
 // Only the subfolders and links of a folder, in listing order: plain files
 // are passed over without their names being converted. Empty when the

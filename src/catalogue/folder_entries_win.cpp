@@ -94,7 +94,10 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
 }
 
 std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) {
-  if (listing_fails(folder)) return std::nullopt;
+  if (listing_fails(folder)) {
+    SetLastError(ERROR_READ_FAULT);
+    return std::nullopt;
+  }
   const Text pattern = folder + u"\\*";
   WIN32_FIND_DATAW data;
   const HANDLE find = FindFirstFileExW(wide(pattern), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
@@ -103,9 +106,12 @@ std::optional<std::vector<FolderEntry>> read_folder_entries(const Text& folder) 
   do {
     if (!is_dot_entry(data.cFileName)) entries.push_back({from_wide(data.cFileName), kind_of(data.dwFileAttributes)});
   } while (FindNextFileW(find, &data));
-  const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+  const DWORD error = GetLastError();
   FindClose(find);
-  if (!complete) return std::nullopt;
+  if (error != ERROR_NO_MORE_FILES) {
+    SetLastError(error);  // for last_entry_error
+    return std::nullopt;
+  }
   return entries;
 }
 

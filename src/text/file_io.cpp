@@ -42,8 +42,13 @@ class FileDescriptor {
 // descriptor closed otherwise; the descriptor blocks again when it is kept.
 bool open_regular_file(FileDescriptor& file, struct stat& state) {
   if (file.get() < 0) return false;
-  if (::fstat(file.get(), &state) != 0 || !S_ISREG(state.st_mode)) {
+  const bool stated = ::fstat(file.get(), &state) == 0;
+  if (!stated || !S_ISREG(state.st_mode)) {
+    // What the caller reports: a folder is said to be one, anything else
+    // that is no file (a FIFO, a device) is no valid argument.
+    const int error = !stated ? errno : S_ISDIR(state.st_mode) ? EISDIR : EINVAL;
     file.close();
+    errno = error;
     return false;
   }
   const int flags = ::fcntl(file.get(), F_GETFL);
@@ -124,6 +129,7 @@ void read_to_end(int fd, size_t size, size_t size_limit, bool short_read_ends, F
     if (n < 0) {
       if (errno == EINTR) continue;
       result.status = ReadStatus::read_failed;
+      result.error = static_cast<uint32_t>(errno);
       return;
     }
     if (bytes.size() > size_limit) {
@@ -139,16 +145,48 @@ void read_to_end(int fd, size_t size, size_t size_limit, bool short_read_ends, F
 FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
   FileBytes result;
   struct stat state {};
-  if (!open_regular_file(file, state)) return result;
+  if (!open_regular_file(file, state)) {
+    result.error = static_cast<uint32_t>(errno);
+    return result;
+  }
   read_to_end(file.get(), static_cast<size_t>(state.st_size), size_limit, false, result);
   return result;
+}
+
+FileDescriptor open_for_reading(const Text& path) {
+  return FileDescriptor(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
 }
 
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
-  FileDescriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  FileDescriptor file = open_for_reading(path);
   return read_open_file(file, size_limit);
+}
+
+FileBytes read_file_start(const Text& path, size_t count) {
+  FileBytes result;
+  FileDescriptor file = open_for_reading(path);
+  struct stat state {};
+  if (!open_regular_file(file, state)) {
+    result.error = static_cast<uint32_t>(errno);
+    return result;
+  }
+  result.status = ReadStatus::ok;
+  result.bytes.resize(count);
+  size_t have = 0;
+  while (have < count) {
+    const ssize_t n = ::read(file.get(), result.bytes.data() + have, count - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.status = ReadStatus::read_failed;
+      result.error = static_cast<uint32_t>(errno);
+    }
+    if (n <= 0) break;
+    have += static_cast<size_t>(n);
+  }
+  result.bytes.resize(have);
+  return result;
 }
 
 FileBytes read_file_at(int folder, const char* name, size_t size_limit) {
@@ -159,7 +197,14 @@ FileBytes read_file_at(int folder, const char* name, size_t size_limit) {
   FileBytes result;
   FileDescriptor file(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat state {};
-  if (file.get() < 0 || ::fstat(file.get(), &state) != 0 || !S_ISREG(state.st_mode)) return result;
+  if (file.get() < 0 || ::fstat(file.get(), &state) != 0) {
+    result.error = static_cast<uint32_t>(errno);
+    return result;
+  }
+  if (!S_ISREG(state.st_mode)) {
+    result.error = S_ISDIR(state.st_mode) ? EISDIR : EINVAL;
+    return result;
+  }
   read_to_end(file.get(), static_cast<size_t>(state.st_size), size_limit, true, result);
   return result;
 }

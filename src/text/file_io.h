@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading, atomic replacement and appending. Paths are the
 // program's Windows paths; on Linux a backslash is read as "/".
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ enum class ReadStatus {
 struct FileBytes {
   std::string bytes;
   ReadStatus status = ReadStatus::cannot_open;
+  // The system's error code when the file could not be opened or read (as
+  // system_error_text names it); 0 otherwise.
+  uint32_t error = 0;
   bool ok() const { return status == ReadStatus::ok; }
 };
 
@@ -36,6 +40,10 @@ inline size_t room_to_read(unsigned long long file_size) {
 }  // namespace detail
 
 FileBytes read_file(const Text& path, size_t size_limit = kNoSizeLimit);
+// The first bytes of a file, at most `count` of them (fewer when the file is
+// shorter), opened as read_file opens it: a look at what a file is without
+// reading all of it.
+FileBytes read_file_start(const Text& path, size_t count);
 
 // Writes the bytes to a temporary file in the same folder, flushes it and
 // moves it over the target, so that a failure at any point leaves the old

@@ -65,13 +65,23 @@ bool refuses_writing() {
   return true;
 }
 
+// Every file the program reads is opened letting others read, write and
+// delete it: a recording's file in the reader's hands never stands in the
+// way of its deletion.
+HANDLE open_for_reading(const Text& path) {
+  return CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
   FileBytes result;
-  Handle file(CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.valid()) return result;
+  Handle file(open_for_reading(path));
+  if (!file.valid()) {
+    result.error = GetLastError();
+    return result;
+  }
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file.get(), &size) && static_cast<unsigned long long>(size.QuadPart) > size_limit) {
     result.status = ReadStatus::too_large;
@@ -84,6 +94,7 @@ FileBytes read_file(const Text& path, size_t size_limit) {
     DWORD n = 0;
     if (!ReadFile(file.get(), buffer, sizeof buffer, &n, nullptr)) {
       result.status = ReadStatus::read_failed;
+      result.error = GetLastError();
       break;
     }
     if (n == 0) break;
@@ -95,6 +106,31 @@ FileBytes read_file(const Text& path, size_t size_limit) {
     }
     result.bytes.append(buffer, n);
   }
+  return result;
+}
+
+FileBytes read_file_start(const Text& path, size_t count) {
+  FileBytes result;
+  Handle file(open_for_reading(path));
+  if (!file.valid()) {
+    result.error = GetLastError();
+    return result;
+  }
+  result.status = ReadStatus::ok;
+  result.bytes.resize(count);
+  size_t have = 0;
+  while (have < count) {
+    const DWORD chunk = count - have > 0x10000000 ? 0x10000000 : static_cast<DWORD>(count - have);
+    DWORD n = 0;
+    if (!ReadFile(file.get(), result.bytes.data() + have, chunk, &n, nullptr)) {
+      result.status = ReadStatus::read_failed;
+      result.error = GetLastError();
+      break;
+    }
+    if (n == 0) break;
+    have += n;
+  }
+  result.bytes.resize(have);
   return result;
 }
 

@@ -52,6 +52,25 @@ TEST(FileIo, ReadsWholeFilesOfEverySizeAroundItsBlocks) {
   }
 }
 
+TEST(FileIo, ReadsAFilesStartAndKeepsTheSystemsErrorWhenItCannot) {
+  test::TempFolder dir;
+  const Text path = dir.write(u"ten.txt", "0123456789");
+  EXPECT_EQ(read_file_start(path, 2).bytes, "01");
+  EXPECT_EQ(read_file_start(path, 10).bytes, "0123456789");
+  const FileBytes beyond = read_file_start(path, 64);
+  EXPECT_EQ(beyond.status, ReadStatus::ok);
+  EXPECT_EQ(beyond.bytes, "0123456789");
+  EXPECT_EQ(beyond.error, 0u);
+  for (const Text& unreadable : {dir / u"missing.bmp", dir.make_folder(u"folder.bmp")}) {
+    SCOPED_TRACE(to_utf8(unreadable));
+    for (const FileBytes& read : {read_file(unreadable), read_file_start(unreadable, 2)}) {
+      EXPECT_EQ(read.status, ReadStatus::cannot_open);
+      EXPECT_NE(read.error, 0u);
+      EXPECT_TRUE(read.bytes.empty());
+    }
+  }
+}
+
 #ifdef _WIN32
 TEST(FileIo, OnlyRegularFilesAreOpened) {
   GTEST_SKIP() << "Windows has no FIFOs or device files that a path in a folder could name";
@@ -84,6 +103,8 @@ TEST(FileIo, OnlyRegularFilesAreOpened) {
   for (const Text& path : {fifo, zero, null, folder}) {
     SCOPED_TRACE(to_utf8(path));
     without_hanging("read", [&] { EXPECT_EQ(read_file(path).status, ReadStatus::cannot_open); }, O_WRONLY);
+    without_hanging("read the start", [&] { EXPECT_EQ(read_file_start(path, 2).status, ReadStatus::cannot_open); },
+                    O_WRONLY);
     without_hanging("read as lines", [&] { EXPECT_EQ(read_lines(path).status, ReadStatus::cannot_open); }, O_WRONLY);
     without_hanging("append", [&] { EXPECT_FALSE(append_file(path, "x\r\n")); }, O_RDONLY);
     EXPECT_FALSE(file_exists(path));

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <utility>
 
 #include "catalogue/display_width.h"
 #include "catalogue/metadata.h"
+#include "pictures/chapter_pictures.h"
 #include "settings/settings.h"
 #include "text/codepage.h"
 #include "text/file_io.h"
@@ -193,6 +196,106 @@ TEST(MakeRecordings, DemoShowsASeriesALargeRecordingAndAPlan) {
   EXPECT_EQ(proposed, (std::vector<int>{0, 3}));
 }
 
+// Each recording's chapter pictures read as the pictures window reads them.
+struct RecordingPictures {
+  Text name;
+  std::vector<Text> files;
+  std::vector<DecodedPicture> pictures;
+  std::vector<int> bits;  // bits a pixel of each file
+  std::vector<bool> top_down;
+};
+
+std::vector<RecordingPictures> read_pictures(const ToolRuns& runs) {
+  std::vector<RecordingPictures> all;
+  for (const Text& name : runs.folder().entries(u"rec")) {
+    RecordingPictures r{name};
+    const ChapterListing listing = list_chapter_pictures(runs.record_folder() + u"\\" + name);
+    for (const ChapterPicture& p : listing.pictures) {
+      r.files.push_back(p.name);
+      const std::string bytes = read_file(p.path).bytes;
+      r.bits.push_back(bytes.size() > 28 ? static_cast<uint8_t>(bytes[28]) : 0);
+      r.top_down.push_back(bytes.size() > 25 && (static_cast<uint8_t>(bytes[25]) & 0x80) != 0);
+      r.pictures.push_back(read_chapter_picture(p, kTileSizes[1]));
+    }
+    all.push_back(std::move(r));
+  }
+  return all;
+}
+
+// Two pictures differ in at least a tenth of their pixels.
+bool unlike(const PictureTile& a, const PictureTile& b) {
+  size_t differ = 0;
+  for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) differ += a.pixels[i] != b.pixels[i];
+  return differ * 10 > a.pixels.size();
+}
+
+TEST(MakeRecordings, PicturesAreRealPicturesEachUnlikeTheNext) {
+  ToolRuns runs;
+  // Seed 2 gives each of the three forms within its first 12 recordings.
+  const int count = 12;
+  for (const auto* folder : {u"rec", u"again"}) {
+    const ProgramRun made = runs.make_recordings({u"--pictures", u"--mix", u"--seed", u"2", folder, u"12"});
+    ASSERT_EQ(made.exit_status, 0) << made.err;
+  }
+  EXPECT_EQ(tree(runs.folder() / u"again"), tree(runs.folder() / u"rec")) << "the same seed, the same pictures";
+  // As many as --chapters gives, which is one for every three minutes.
+  ASSERT_EQ(runs.make_recordings({u"--chapters", u"--mix", u"--seed", u"2", u"chapters", u"12"}).exit_status, 0);
+
+  const std::vector<RecordingPictures> recordings = read_pictures(runs);
+  ASSERT_EQ(recordings.size(), static_cast<size_t>(count));
+  std::map<std::pair<int, bool>, int> forms;  // pictures by bits a pixel and row order
+  for (const RecordingPictures& r : recordings) {
+    SCOPED_TRACE(to_utf8(r.name));
+    EXPECT_EQ(r.files, runs.folder().entries(u"chapters\\" + r.name + u"\\ChpBmp0000"));
+    EXPECT_GE(r.files.size(), 11u);  // a programme of half an hour at least
+    for (size_t i = 0; i < r.pictures.size(); ++i) {
+      const DecodedPicture& p = r.pictures[i];
+      ASSERT_TRUE(p.ok()) << to_utf8(r.files[i]) << ": " << to_utf8(p.reason);
+      EXPECT_EQ(p.tile.picture_width, 160);
+      EXPECT_EQ(p.tile.picture_height, 90);
+      if (i > 0) {
+        EXPECT_TRUE(unlike(p.tile, r.pictures[i - 1].tile)) << to_utf8(r.files[i]);
+      }
+      ++forms[{r.bits[i], r.top_down[i]}];
+      // The form is the recording's.
+      EXPECT_EQ(r.bits[i], r.bits[0]);
+    }
+  }
+  const int bgr24 = forms[{24, false}], palette8 = forms[{8, false}], bgrx32_top_down = forms[{32, true}];
+  EXPECT_GT(bgr24, palette8 + bgrx32_top_down) << "mostly 24-bit, as a recorder writes them";
+  EXPECT_GT(palette8, 0);
+  EXPECT_GT(bgrx32_top_down, 0);
+  EXPECT_EQ(forms.size(), 3u);
+}
+
+// The demo's pictures are real, in each of their forms; one recording holds
+// a broken picture among good ones, and the folder left empty has none.
+TEST(MakeRecordings, DemoHasRealPicturesAndOneBroken) {
+  ToolRuns runs;
+  runs.make_demo();
+  int broken = 0, good = 0, without = 0;
+  std::set<std::pair<int, bool>> forms;
+  for (const RecordingPictures& r : read_pictures(runs)) {
+    SCOPED_TRACE(to_utf8(r.name));
+    if (r.files.empty()) ++without;
+    for (size_t i = 0; i < r.pictures.size(); ++i) {
+      if (r.pictures[i].ok()) {
+        ++good;
+        forms.insert({r.bits[i], r.top_down[i]});
+        continue;
+      }
+      ++broken;
+      EXPECT_EQ(r.name, u"24-11-08-22-00-00-0-NHK総合");
+      EXPECT_EQ(r.pictures[i].fault, PictureFault::truncated);
+      EXPECT_TRUE(r.pictures[i - 1].ok() && r.pictures[i + 1].ok()) << "among good ones";
+    }
+  }
+  EXPECT_EQ(broken, 1);
+  EXPECT_EQ(good, 17 * 21 - 1);
+  EXPECT_EQ(without, 1);
+  EXPECT_EQ(forms, (std::set<std::pair<int, bool>>{{8, false}, {24, false}, {32, true}}));
+}
+
 TEST(MakeRecordings, SettingsFileNamesTheRecordFolderAndRelatedFolders) {
   ToolRuns runs;
   runs.make_demo();
@@ -224,6 +327,7 @@ TEST(MakeRecordings, RefusesBadArgumentsAndAFolderThatHoldsSomething) {
       {{u"--seed", u"rec", u"3"}, 2},  // the seed is no number
       {{u"--colour", u"rec", u"3"}, 2},
       {{u"--demo", u"--mix", u"rec"}, 2},
+      {{u"--chapters", u"--pictures", u"rec", u"3"}, 2},
       {{u"--mix", u"rec"}, 2},  // a count is needed with --mix too
       {{u"used", u"3"}, 1},
       {{u"--demo", u"used"}, 1},

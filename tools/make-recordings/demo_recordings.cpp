@@ -89,6 +89,19 @@ std::vector<Recording> demo_recordings() {
                                 2980, 9860, 0,    2330, 6970, 2650, 2710, 2690, 46080};
   static_assert(sizeof mebibytes / sizeof mebibytes[0] == 18);
   for (size_t i = 0; i < set.size() && i < std::size(mebibytes); ++i) set[i].video_bytes = mebibytes[i] << 20;
+  // Real pictures, one for every three minutes of an hour, mostly 24-bit as
+  // a recorder writes them; a few in the other forms a picture may take.
+  for (size_t i = 0; i < set.size(); ++i) {
+    set[i].chapter_pictures = 60 / 3 + 1;
+    set[i].pictures = PictureForm::bgr24;
+    set[i].picture_seed = i + 1;
+  }
+  set[1].pictures = PictureForm::palette8;           // Weekly
+  set[6].pictures = PictureForm::palette8;           // ﾆｭｰｽ ﾀﾞｲｼﾞｪｽﾄ
+  set[13].pictures = PictureForm::bgrx32_top_down;   // the film still being recorded
+  set[17].pictures = PictureForm::bgrx32_top_down;   // the 4K final
+  set[12].chapter_pictures = 0;                      // the folder left empty: no pictures either
+  set[14].broken_picture = 4;                        // a picture cut short among good ones
   return set;
 }
 

@@ -22,7 +22,8 @@ using namespace vostrel::tools;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters] [--mix] OUTDIR N\n"
+    "Usage: make-recordings [--seed S] [--settings DIR] [--chapters | --pictures] [--mix]\n"
+    "                       OUTDIR N\n"
     "       make-recordings --demo [--settings DIR] OUTDIR [N]\n"
     "\n"
     "Creates the record folder OUTDIR (it must not exist or be empty) with N\n"
@@ -34,12 +35,17 @@ constexpr const char* kUsage =
     "\n"
     "  --seed S        seed of the made-up titles and times (default 1)\n"
     "  --demo          make the fixed demo set instead, showing every case the\n"
-    "                  list meets (N is ignored)\n"
+    "                  list meets, with real chapter pictures (N is ignored)\n"
     "  --settings DIR  also write DIR/vostrel.ini naming OUTDIR as the record\n"
     "                  folder, with folders of related files below DIR\n"
     "  --chapters      give each recording a chapter picture for every three\n"
     "                  minutes of its length, as a recorder leaves them, instead\n"
     "                  of one\n"
+    "  --pictures      as many chapter pictures, each a real picture of 160 x 90\n"
+    "                  (24-bit BMP; now and then 8-bit with a colour table or\n"
+    "                  32-bit top-down) in bands of colour with the chapter's\n"
+    "                  number, each unlike the next, instead of pictures of one\n"
+    "                  pixel\n"
     "  --mix           the mix of a real record folder instead: many series of 2\n"
     "                  to 30 episodes, their titles with broadcast tags ([字],\n"
     "                  【再】, ...) and episode markers (第３話, #12, (1), ...) in\n"
@@ -52,6 +58,7 @@ struct Options {
   uint64_t seed = 1;
   bool demo = false;
   bool chapters = false;
+  bool pictures = false;
   bool mix = false;
   std::optional<fs::path> settings;
   fs::path outdir;
@@ -80,6 +87,8 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
       options.demo = true;
     } else if (std::strcmp(a, "--chapters") == 0) {
       options.chapters = true;
+    } else if (std::strcmp(a, "--pictures") == 0) {
+      options.pictures = true;
     } else if (std::strcmp(a, "--mix") == 0) {
       options.mix = true;
     } else if (std::strcmp(a, "--seed") == 0 && i + 1 < argc && parse_number(argv[i + 1], ~0ull, number)) {
@@ -96,6 +105,11 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
   }
   unsigned long long count = 0;
   const bool count_ok = operands.size() == 2 && parse_number(operands[1], 1000000, count);
+  if (options.chapters && options.pictures) {
+    std::fprintf(stderr, "make-recordings: --chapters and --pictures are two kinds of pictures; give one\n\n%s",
+                 kUsage);
+    return 2;
+  }
   if (options.demo && options.mix) {
     std::fprintf(stderr, "make-recordings: --demo and --mix are two different sets; give one\n\n%s", kUsage);
     return 2;
@@ -117,8 +131,16 @@ int generate(const Options& options) {
     return 1;
   }
   fs::create_directories(options.outdir);
+  // The pictures' forms and colours come from a stream of their own, so that
+  // the recordings of a seed stay what they were without pictures.
+  RandomStream pictures(options.seed ^ 0x5069637475726573ull);
   const auto write = [&](Recording r) {
-    if (options.chapters && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
+    if ((options.chapters || options.pictures) && r.metadata) r.chapter_pictures = r.metadata->minutes / 3 + 1;
+    if (options.pictures) {
+      const int form = pictures.below(20);
+      r.pictures = form == 0 ? PictureForm::palette8 : form == 1 ? PictureForm::bgrx32_top_down : PictureForm::bgr24;
+      r.picture_seed = pictures.next();
+    }
     write_recording(options.outdir, r);
   };
   if (options.demo) {

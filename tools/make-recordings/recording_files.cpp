@@ -96,8 +96,14 @@ void write_recording(const fs::path& record_folder, const Recording& r) {
   for (int i = 0; i < r.chapter_pictures; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "%04d.bmp", i);
-    write_file(chapters / name,
-               std::string_view(reinterpret_cast<const char*>(kChapterPicture), sizeof kChapterPicture));
+    if (r.pictures == PictureForm::one_pixel) {
+      write_file(chapters / name,
+                 std::string_view(reinterpret_cast<const char*>(kChapterPicture), sizeof kChapterPicture));
+      continue;
+    }
+    std::string picture = chapter_picture_file(r.pictures, r.picture_seed, i + 1);
+    if (i == r.broken_picture) picture.resize(picture.size() / 2);
+    write_file(chapters / name, picture);
   }
   if (r.extra_subfolder) {
     const fs::path extra = folder / to_fs_path(u"編集データ");

@@ -1,13 +1,14 @@
 #pragma once
 // One generated recording as mAgicTV lays it out: the recording folder, its
 // metadata file in code page 932, a video file of a realistic size that takes
-// no disk space, and the chapter-picture subfolder with one picture.
+// no disk space, and the chapter-picture subfolder.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "text/text.h"
+#include "tools/make-recordings/chapter_picture.h"
 
 namespace vostrel::tools {
 
@@ -42,6 +43,9 @@ struct Recording {
   bool video = true;                 // false: the folder has no video file
   uint64_t video_bytes = 0;          // the video file's size; it is written sparse
   int chapter_pictures = 1;          // pictures in ChpBmp0000
+  PictureForm pictures = PictureForm::one_pixel;
+  uint64_t picture_seed = 0;         // of the pictures' colours
+  int broken_picture = -1;           // the one cut short, as a failed write leaves it; -1 for none
 };
 
 // "YY-MM-DD-HH-MM-SS-" followed by the tuner and channel text.
