@@ -55,13 +55,20 @@ bool counts_among_newest(const std::optional<unsigned long long>& video_bytes, s
 }
 
 // The newest `keep` of each series, a series at a time: only they are held.
-// Only recordings that count among the newest are added.
 class NewestOfEachSeries {
  public:
   explicit NewestOfEachSeries(int keep) : keep_(static_cast<size_t>(std::max(keep, 0))) {}
   bool keeps_any() const { return keep_ > 0; }
-  void add(const Place& place, const std::optional<Text>& title, std::vector<bool>& kept) {
+  // A recording that counts among the newest takes its place among them; one
+  // without a start cannot be ranked, so it is never proposed as an older
+  // episode, yet takes no dated one's place.
+  void add(const Place& place, bool counts, const std::optional<Text>& title, std::vector<bool>& kept) {
     if (keep_ == 0) return;
+    if (place.start == kNoStart) {
+      kept[static_cast<size_t>(place.index)] = true;
+      return;
+    }
+    if (!counts) return;
     const Text key = title ? series_of_title(*title).key : Text();
     if (key.empty()) {
       kept[static_cast<size_t>(place.index)] = true;  // a series of its own, and its newest
@@ -164,10 +171,9 @@ Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t ti
         if (value.lookup == Lookup::present) protect = protect_value(value.value);
       }
       // The video's size is asked only where the rest would let it count.
-      if (newest.keeps_any() && start && !still_recording(protect) &&
-          counts_among_newest(query_file_size(video_path(entry, r)).bytes, protect, start)) {
-        newest.add({start_order(start), i}, title, kept);
-      }
+      const bool counts = newest.keeps_any() && start && !still_recording(protect) &&
+                          counts_among_newest(query_file_size(video_path(entry, r)).bytes, protect, start);
+      newest.add({start_order(start), i}, counts, title, kept);
     }
     places.push_back({start_order(start), i});
   }
@@ -189,7 +195,7 @@ Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, c
   for (RecordingRecord& r : records) {
     const Place place{start_order(r.start), r.index};
     places.push_back(place);
-    if (counts_among_newest(r.video_bytes, r.protect, r.start)) newest.add(place, r.title, kept);
+    newest.add(place, counts_among_newest(r.video_bytes, r.protect, r.start), r.title, kept);
     names[static_cast<size_t>(r.index)] = std::move(r.name);
   }
   newest.mark(kept);

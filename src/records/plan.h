@@ -38,8 +38,10 @@ struct Plan {
 // a protect value of exactly 0; its video's size is known and not 0; and it
 // is not among the newest of its series. Only a recording that holds a
 // programme counts among those newest: its video's size known and not 0,
-// not still recording, with a start; a protected one counts too. Folders
-// are looked at in the plan's order and no further than the target needs.
+// not still recording, with a start; a protected one counts too. One
+// without a start cannot be ranked: while the newest are kept it is never
+// proposed, and takes no place among them. Folders are looked at in the
+// plan's order and no further than the target needs.
 Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t title_width);
 // The same, each proposed recording handed to `visit` as it is found and not
 // kept: a writer that prints them then holds none.

@@ -153,9 +153,8 @@ TEST_F(PlanTest, OnlyARecordingThatHoldsAProgrammeCountsAmongTheNewest) {
       {"no video", {u"20-01-22-10-00-00-0-e4", u"相棒 第4話", u"0", kNoVideo}, false, {e1, e2}},
       {"still recording", {u"20-01-22-10-00-00-0-e4", u"相棒 第4話", u"65535", 100}, false, {e1, e2}},
       {"a video whose size cannot be read", {u"20-01-22-10-00-00-0-e4", u"相棒 第4話", u"0", 100}, true, {e1, e2}},
-      // With no start it cannot be ranked: the newest dated one stays, and
-      // it may go, last of all.
-      {"no start", {u"xx-undated-e4", u"相棒 第4話", u"0", 100}, false, {e1, e2, u"xx-undated-e4"}},
+      // With no start it cannot be ranked: it stays, and so does the newest dated one.
+      {"no start", {u"xx-undated-e4", u"相棒 第4話", u"0", 100}, false, {e1, e2}},
   };
   make({e1.c_str(), u"相棒 第1話", u"0", 100});
   make({e2.c_str(), u"相棒 第2話", u"0", 100});
