@@ -1,10 +1,10 @@
 #include "tools/lister/list_options.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "records/start_time.h"
+#include "tools/lister/console.h"
 #include "tools/lister/size_option.h"
 
 namespace vostrel::tools {
@@ -146,7 +146,7 @@ std::string shown(const char* text) {
   return value.empty() || value.find(' ') != std::string::npos ? "\"" + value + "\"" : value;
 }
 
-constexpr const char* kSeeTheUsage = "vostrel-list --help shows how to use it.\n";
+constexpr const char* kSeeTheUsage = "vostrel-list --help shows how to use it.";
 
 // What makes no sense beside a report of what fills the disk; empty when nothing.
 std::string report_refusal(const ListOptions& options, int reports) {
@@ -249,7 +249,7 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
         if (!(options.now = local_time(from_utf8(v)))) refuse("--now", v, "a time YYYY-MM-DDTHH:MM");
       }
     } else if (std::strcmp(a, "--help") == 0) {
-      std::fputs(kListUsage, stdout);
+      write_stdout(kListUsage);
       exit_status = 0;
       return std::nullopt;
     } else {
@@ -260,8 +260,9 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
   if (bad.empty()) bad = report_refusal(options, reports);
   if (bad.empty()) bad = other_refusal(options);
   if (!bad.empty()) {
-    // The reason and where the usage is, not the whole usage after it.
-    std::fprintf(stderr, "vostrel-list: %s\n%s", bad.c_str(), kSeeTheUsage);
+    // The reason and where the usage is, not the whole usage after it; in
+    // UTF-8, whatever the options asked, or on a console as characters.
+    write_message(from_utf8("vostrel-list: " + bad) + u"\r" + from_utf8(kSeeTheUsage), false);
     exit_status = 2;
     return std::nullopt;
   }
