@@ -229,13 +229,15 @@ TextView trimmed(TextView text) {
 // is cut would join every film or every documentary of the slot. Compared
 // folded, so any width or case of them counts.
 constexpr TextView kSlotWords[] = {
-    u"映画",           u"洋画",           u"邦画",         u"アニメ映画",   u"名画座",       u"シネマ",
-    u"ロードショー",   u"洋画劇場",       u"日曜洋画劇場", u"金曜ロードショー", u"金曜ロードＳＨＯＷ",
-    u"土曜プレミアム", u"プレミアムシネマ", u"ＢＳシネマ", u"ドラマ",       u"連続ドラマ",   u"ドラマスペシャル",
-    u"スペシャルドラマ", u"土曜ドラマ",   u"金曜ドラマ",   u"日曜劇場",     u"木曜劇場",     u"大河ドラマ",
-    u"連続テレビ小説", u"時代劇",         u"アニメ",       u"特撮",         u"ドキュメンタリー", u"ドキュメント",
-    u"ＮＨＫスペシャル", u"ＢＳ１スペシャル", u"ＥＴＶ特集", u"スペシャル", u"特集",         u"特番",
-    u"劇場",           u"ＳＰ",
+    // Films.
+    u"映画", u"洋画", u"邦画", u"アニメ映画", u"名画座", u"シネマ", u"ロードショー", u"洋画劇場", u"日曜洋画劇場",
+    u"金曜ロードショー", u"金曜ロードＳＨＯＷ", u"土曜プレミアム", u"プレミアムシネマ", u"ＢＳシネマ",
+    // Dramas and their slots.
+    u"ドラマ", u"連続ドラマ", u"ドラマスペシャル", u"スペシャルドラマ", u"土曜ドラマ", u"金曜ドラマ", u"日曜劇場",
+    u"木曜劇場", u"大河ドラマ", u"連続テレビ小説", u"時代劇", u"劇場",
+    // Other genres and slots.
+    u"アニメ", u"特撮", u"ドキュメンタリー", u"ドキュメント", u"ＮＨＫスペシャル", u"ＢＳ１スペシャル", u"ＥＴＶ特集",
+    u"スペシャル", u"特集", u"特番", u"ＳＰ",
 };
 
 bool is_slot_word(TextView folded) {

@@ -1,7 +1,8 @@
 // Windows: what vostrel-list writes to a console. Its UTF-8 would show as
 // mojibake in a console of code page 932, so a console gets the characters
 // themselves; --cp932 still goes to it as bytes, and files and pipes (the
-// other tests) keep their bytes.
+// other tests) keep their bytes. A console here may have a window that takes
+// the focus: these tests run apart, in their turn on Wine's desktop.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -22,11 +23,24 @@ class ConsoleBuffer {
   static constexpr SHORT kHeight = 40;
 
   ConsoleBuffer() {
-    AllocConsole();  // fails, harmlessly, where this process has one already
-    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-    buffer_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
-                                        CONSOLE_TEXTMODE_BUFFER, nullptr);
-    if (buffer_ != INVALID_HANDLE_VALUE) SetConsoleScreenBufferSize(buffer_, {kWidth, kHeight});
+    buffer_ = new_buffer();
+    if (!ok()) {
+      // Wine starts a console program from a shell with a console of its
+      // own that has no screen buffers: a new console, hidden, has. The
+      // standard handles stay those of the test's output.
+      const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+      const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+      const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+      FreeConsole();
+      if (AllocConsole()) {
+        if (const HWND window = GetConsoleWindow()) ShowWindow(window, SW_HIDE);
+      }
+      SetStdHandle(STD_INPUT_HANDLE, in);
+      SetStdHandle(STD_OUTPUT_HANDLE, out);
+      SetStdHandle(STD_ERROR_HANDLE, err);
+      buffer_ = new_buffer();
+    }
+    if (ok()) SetConsoleScreenBufferSize(buffer_, {kWidth, kHeight});
   }
   ~ConsoleBuffer() {
     if (ok()) CloseHandle(buffer_);
@@ -34,7 +48,8 @@ class ConsoleBuffer {
   bool ok() const { return buffer_ != INVALID_HANDLE_VALUE; }
   HANDLE handle() const { return buffer_; }
 
-  // Every cell's character, row after row, with a line end after each row;
+  // Every cell's character, row after row, each row without the blanks at
+  // its end and with a line end after it;
   // a character beyond ASCII repeated in the cell after it once only (a
   // console may give a double-width character in both of its cells).
   Text shown() const {
@@ -43,7 +58,9 @@ class ConsoleBuffer {
     for (SHORT y = 0; y < kHeight; ++y) {
       DWORD read = 0;
       ReadConsoleOutputCharacterW(buffer_, row.data(), kWidth, {0, y}, &read);
-      text += from_wide(row.data(), read);
+      Text cells = from_wide(row.data(), read);
+      while (!cells.empty() && cells.back() == u' ') cells.pop_back();
+      text += cells;
       text += u'\n';
     }
     const auto repeated_wide = [](char16_t a, char16_t b) { return a == b && a >= 0x80; };
@@ -52,6 +69,12 @@ class ConsoleBuffer {
   }
 
  private:
+  static HANDLE new_buffer() {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    return CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
+                                     CONSOLE_TEXTMODE_BUFFER, nullptr);
+  }
+
   HANDLE buffer_ = INVALID_HANDLE_VALUE;
 };
 
@@ -61,8 +84,9 @@ int list_to_console(const SpaceFolder& f, const ConsoleBuffer& console, const st
   Text command_line = u"\"" + tool_path(u"vostrel-list") + u"\"";
   for (const Text& a : arguments) command_line += u" \"" + a + u"\"";
   SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  const HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
-  const HANDLE err = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
+  constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  const HANDLE in = CreateFileW(L"NUL", GENERIC_READ, kShare, &sa, OPEN_EXISTING, 0, nullptr);
+  const HANDLE err = CreateFileW(L"NUL", GENERIC_WRITE, kShare, &sa, OPEN_EXISTING, 0, nullptr);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESTDHANDLES;
@@ -93,10 +117,10 @@ TEST(VostrelListConsole, AConsoleIsGivenCharactersNotUtf8Bytes) {
     std::vector<Text> shows;
   };
   const Case cases[] = {
-      {"the recording lines", {}, {u"ニュース番組 24/01/01 21:00"}},
+      {"the recording lines", {}, {u"ニュース番組", u"24/01/01 21:00 0000 off"}},
       {"a report", {u"--largest"}, {u"NHK総合", u"ニュース番組", u"1.0 GB"}},
       {"CSV, without its byte-order mark", {u"--format", u"csv"}, {u"index,folder", u"NHK総合,ニュース番組"}},
-      {"code page 932, as bytes as ever", {u"--cp932"}, {u"ニュース番組 24/01/01 21:00"}},
+      {"code page 932, as bytes as ever", {u"--cp932"}, {u"ニュース番組", u"24/01/01 21:00 0000 off"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
