@@ -41,14 +41,15 @@ struct Place {
   int index;
 };
 
+bool still_recording(std::optional<int32_t> protect) {
+  return protect && protection_of(*protect) == Protection::still_recording;
+}
+
 // Whether a recording counts toward the newest of its series: it holds a
 // programme (its video's size is known and above 0), it is no longer being
 // recorded, and it has a start to be ranked by. A failed recording must not
 // take the place of a playable one that would then be proposed. A protected
 // one counts: it stays anyway.
-bool still_recording(std::optional<int32_t> protect) {
-  return protect && protection_of(*protect) == Protection::still_recording;
-}
 bool counts_among_newest(const std::optional<unsigned long long>& video_bytes, std::optional<int32_t> protect,
                          const std::optional<Text>& start) {
   return start && !still_recording(protect) && video_bytes && *video_bytes > 0;
