@@ -77,8 +77,10 @@ done
 m=$work/mix
 echo "== generating 10000 recordings of the mix" >&2
 "$make_recordings" --mix --seed 1 --chapters --settings "$m" "$m/rec" 10000 >/dev/null
-# A tenth of the videos: the plan walks the oldest folders until it has that much.
-plan_size=$(find "$m/rec" -name '*.mpg' -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f", s / 10 }')
+# A tenth of the videos, in whole MiB (the size takes a unit): the plan walks
+# the oldest folders until it has that much.
+plan_size=$(find "$m/rec" -name '*.mpg' -printf '%s\n' |
+  awk '{ s += $1 } END { m = s / 10 / 1048576; printf "%.0fM", (m == int(m)) ? m : int(m) + 1 }')
 commands+=("mix-json=cd '$m' && '$list' --format json > /dev/null"
            "mix-space=cd '$m' && '$list' --space > /dev/null"
            "mix-largest=cd '$m' && '$list' --largest > /dev/null"

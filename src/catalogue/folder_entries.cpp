@@ -125,9 +125,18 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   }
   listing.metadata_listed = has_metadata;
   if (has_metadata && read_metadata) listing.metadata = read_file_at(dir.get(), metadata.c_str(), metadata_size_limit);
-  struct stat st {};
-  if (has_video && ::fstatat(dir.get(), video.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode)) {
-    listing.video_bytes = static_cast<unsigned long long>(st.st_size);
+  if (has_video) {
+    // Named by the listing, so a failed look is no missing video (a link
+    // whose target is gone is one).
+    struct stat st {};
+    if (size_query_fails(folder, video_name)) {
+      listing.video_error = EACCES;
+    } else if (::fstatat(dir.get(), video.c_str(), &st, 0) != 0) {
+      const auto error = static_cast<uint32_t>(errno);
+      if (!error_means_missing(error)) listing.video_error = error;
+    } else if (S_ISREG(st.st_mode)) {
+      listing.video_bytes = static_cast<unsigned long long>(st.st_size);
+    }
   }
   return listing;
 }
@@ -199,8 +208,6 @@ bool delete_empty_folder(const Text& path) { return ::rmdir(native_path(path).c_
 uint32_t last_entry_error() { return static_cast<uint32_t>(errno); }
 
 Text system_error_text(uint32_t error) { return from_utf8(std::strerror(static_cast<int>(error))); }
-
-bool error_means_missing(uint32_t error) { return error == ENOENT || error == ENOTDIR; }
 
 bool same_entry_name(TextView a, TextView b) { return a == b; }
 

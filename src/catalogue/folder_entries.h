@@ -38,6 +38,9 @@ struct RecordingFolderListing {
   // held by another program or damaged, not missing.
   bool metadata_listed = false;
   std::optional<unsigned long long> video_bytes;
+  // Without a size: the system's error when the listing names the video but
+  // its size cannot be had (query_file_size's), 0 when there is no video.
+  uint32_t video_error = 0;
   std::vector<FolderEntry> subfolders_and_links;
   // Empty when there is no such folder, or it cannot be read.
   std::optional<std::vector<FolderEntry>> chapter_subfolders_and_links;
@@ -62,9 +65,8 @@ bool delete_empty_folder(const Text& path);
 // text in the system's language.
 uint32_t last_entry_error();
 Text system_error_text(uint32_t error);
-// Whether the error says that nothing stands at the path (no such file or
-// folder on the way), as opposed to a path that could not be looked at.
-bool error_means_missing(uint32_t error);
+// (Whether such an error says that nothing stands at the path is
+// error_means_missing, in text/file_io.h.)
 
 // Whether two names in one folder name the same entry, as the file system
 // compares them (on Windows, case does not count).

@@ -84,7 +84,14 @@ std::optional<RecordingFolderListing> list_recording_folder(const Text& folder, 
   // A video the listing did not name as a plain file (a link, or a short
   // name) is asked for by path; so is the metadata file, which is opened anyway.
   const Text prefix = folder + u"\\";
-  if (!listing.video_bytes) listing.video_bytes = file_size(prefix + video);
+  if (size_query_fails(folder, video)) {
+    listing.video_bytes.reset();
+    listing.video_error = ERROR_ACCESS_DENIED;
+  } else if (!listing.video_bytes) {
+    const FileSize size = query_file_size(prefix + video);
+    listing.video_bytes = size.bytes;
+    listing.video_error = size.error;
+  }
   if (read_metadata) {
     listing.metadata = read_file(prefix + Text(metadata_name), metadata_size_limit);
     // Read by a name the listing did not give (a short name): it is there.
@@ -142,8 +149,6 @@ bool delete_file(const Text& path) { return DeleteFileW(wide(path)) != FALSE; }
 bool delete_empty_folder(const Text& path) { return RemoveDirectoryW(wide(path)) != FALSE; }
 
 uint32_t last_entry_error() { return GetLastError(); }
-
-bool error_means_missing(uint32_t error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
 Text system_error_text(uint32_t error) {
   wchar_t* buffer = nullptr;

@@ -11,6 +11,7 @@
 
 #include "catalogue/folder_list.h"
 #include "text/file_faults.h"
+#include "text/file_io.h"
 #include "text/native_path.h"
 
 namespace vostrel {
@@ -52,15 +53,21 @@ void FolderList::refresh() {
     errno = 0;
     const dirent* e = ::readdir(dir);
     if (!e) {
-      failed = errno != 0;
+      if (errno != 0) failed = true;
       break;
     }
     const char* name = e->d_name;
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
     bool is_folder = e->d_type == DT_DIR;
     if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      // A link whose target is gone is no folder; an entry that cannot be
+      // looked at may be one, which the list then lacks: it is not complete.
       struct stat st {};
-      is_folder = ::fstatat(dir_fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+      if (::fstatat(dir_fd, name, &st, 0) == 0) {
+        is_folder = S_ISDIR(st.st_mode);
+      } else if (!error_means_missing(static_cast<uint32_t>(errno))) {
+        failed = true;
+      }
     }
     if (!is_folder) continue;
     name_text(name, name_buffer);

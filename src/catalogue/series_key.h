@@ -4,7 +4,11 @@
 // everything from its first episode marker on (第３話, #12, (1), 最終回, ...)
 // and the spaces and marks left at its ends; what remains is folded as find
 // folds it. When in doubt it keeps titles apart: a wrong merge would let
-// "keep the newest N" propose an episode of another programme.
+// "keep the newest N" propose an episode of another programme. So a number
+// of four digits in brackets is a year or a title, 第N部 is a part of a
+// slot, not an episode, 前編 and the like count only as a word of their
+// own, and where the cut would leave only a slot's or genre's word (映画,
+// ドラマ, ＮＨＫスペシャル, ...) the episode stays in the title.
 #include "text/text.h"
 
 namespace vostrel {

@@ -20,6 +20,7 @@ enum class FindingKind {
   bad_metadata,
   no_video,
   empty_video,
+  video_unknown,  // the video's size cannot be had: it is not known to be missing or empty
   stuck_recording,
   undeletable,
   duplicate,
@@ -28,7 +29,7 @@ enum class FindingKind {
   bad_cache,
   beyond_limit,
 };
-inline constexpr size_t kFindingKinds = 11;
+inline constexpr size_t kFindingKinds = 12;
 
 // "no-metadata", "bad-metadata", ...: the kind's name in the lister's output.
 const char* kind_name(FindingKind kind);
@@ -37,8 +38,9 @@ struct Finding {
   FindingKind kind = FindingKind::no_metadata;
   Text folder;  // the folder name; for a cache line, the path it begins with; for the cache file, its name
   // The facts, each kind using those named beside them.
-  Text file;                         // no_metadata, no_video, empty_video: the file's name
+  Text file;                         // no_metadata, no_video, empty_video, video_unknown: the file's name
   ReadStatus read = ReadStatus::ok;  // no_metadata; bad_cache of the cache file as a whole
+  uint32_t error = 0;                // video_unknown: the system's error code
   EditRefusal edit;                  // bad_metadata
   DeletionRefusal deletion;          // undeletable
   int32_t protect = 0;               // stuck_recording: the protect value

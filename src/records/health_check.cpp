@@ -31,12 +31,12 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   std::optional<RecordingFolderListing> listing =
       list_recording_folder(entry, metadata_name, video_name, kMaxMetadataFileSize, !metadata_read);
   FileBytes file;
-  std::optional<unsigned long long> video;
+  FileSize video;
   if (listing) {
     file = std::move(listing->metadata);
-    video = listing->video_bytes;
+    video = {listing->video_bytes, listing->video_error};
   } else {
-    video = file_size(entry + u"\\" + video_name);
+    video = query_file_size(entry + u"\\" + video_name);
   }
   if (metadata_read) {
     file = std::move(*metadata_read);
@@ -71,10 +71,15 @@ FolderHealth check_recording_folder(const Text& entry, TextView name, std::time_
   // listed size lags behind what is written.
   const bool being_written = started && !stuck;
 
-  if (video && *video > 0) {
-    health.video_bytes = *video;
+  if (video.unknown()) {
+    // Not known to be missing or empty, being written or not: said as it is.
+    Finding& f = finding(FindingKind::video_unknown);
+    f.file = video_name;
+    f.error = video.error;
+  } else if (video.bytes && *video.bytes > 0) {
+    health.video_bytes = *video.bytes;
   } else if (!being_written) {
-    finding(video ? FindingKind::empty_video : FindingKind::no_video).file = video_name;
+    finding(video.bytes ? FindingKind::empty_video : FindingKind::no_video).file = video_name;
   }
 
   if (stuck) {

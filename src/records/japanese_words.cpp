@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/folder_entries.h"
 #include "records/duplicate_words.h"
 
 namespace vostrel {
@@ -65,6 +66,7 @@ Text japanese_kind_label(FindingKind kind) {
     case FindingKind::bad_metadata: return u"メタデータ不良";
     case FindingKind::no_video: return u"動画なし";
     case FindingKind::empty_video: return u"動画が空";
+    case FindingKind::video_unknown: return u"容量不明";
     case FindingKind::stuck_recording: return u"録画中のまま";
     case FindingKind::undeletable: return u"削除不可";
     case FindingKind::duplicate: return u"重複";
@@ -82,6 +84,7 @@ Text japanese_reason(const Finding& f) {
     case FindingKind::bad_metadata: return edit_reason(f.edit);
     case FindingKind::no_video: return f.file + u" がありません";
     case FindingKind::empty_video: return f.file + u" が 0 バイトです";
+    case FindingKind::video_unknown: return f.file + u" の容量を調べられません (" + system_error_text(f.error) + u")";
     case FindingKind::stuck_recording:
       return f.start + u" から録画中のままです (" + decimal(static_cast<unsigned long long>(f.days)) + u" 日前、プロテクト " +
              decimal(static_cast<unsigned>(f.protect)) + u")";

@@ -15,21 +15,15 @@
 #include "catalogue/series_key.h"
 #include "records/series.h"
 #include "records/start_time.h"
+#include "text/file_io.h"
 
 namespace vostrel {
 namespace {
 
 // A start as one number that orders as the text does; a recording without
-// a start comes after every dated one, in the plan's order and as the newest.
+// a start comes after every dated one in the plan's order.
 constexpr int64_t kNoStart = INT64_MAX;
-int64_t start_number(const std::optional<Text>& start) {
-  if (!start) return kNoStart;
-  int64_t n = 0;
-  for (const char16_t c : *start) {
-    if (c >= u'0' && c <= u'9') n = n * 10 + (c - u'0');
-  }
-  return n;
-}
+int64_t start_order(const std::optional<Text>& start) { return start ? start_number(*start) : kNoStart; }
 
 // What the plan orders a recording by: 16 bytes a folder, however many.
 struct Place {
@@ -37,19 +31,42 @@ struct Place {
   int index;
 };
 
+bool still_recording(std::optional<int32_t> protect) {
+  return protect && protection_of(*protect) == Protection::still_recording;
+}
+
+// Whether a recording counts toward the newest of its series: it holds a
+// programme (its video's size is known and above 0), it is no longer being
+// recorded, and it has a start to be ranked by. A failed recording must not
+// take the place of a playable one that would then be proposed. A protected
+// one counts: it stays anyway.
+bool counts_among_newest(const std::optional<unsigned long long>& video_bytes, std::optional<int32_t> protect,
+                         const std::optional<Text>& start) {
+  return start && !still_recording(protect) && video_bytes && *video_bytes > 0;
+}
+
 // The newest `keep` of each series, a series at a time: only they are held.
 class NewestOfEachSeries {
  public:
   explicit NewestOfEachSeries(int keep) : keep_(static_cast<size_t>(std::max(keep, 0))) {}
-  void add(const Place& place, const std::optional<Text>& title, std::vector<bool>& kept) {
+  bool keeps_any() const { return keep_ > 0; }
+  // A recording that counts among the newest takes its place among them; one
+  // without a start cannot be ranked, so it is never proposed as an older
+  // episode, yet takes no dated one's place.
+  void add(const Place& place, bool counts, const std::optional<Text>& title, std::vector<bool>& kept) {
     if (keep_ == 0) return;
+    if (place.start == kNoStart) {
+      kept[static_cast<size_t>(place.index)] = true;
+      return;
+    }
+    if (!counts) return;
     const Text key = title ? series_of_title(*title).key : Text();
     if (key.empty()) {
       kept[static_cast<size_t>(place.index)] = true;  // a series of its own, and its newest
       return;
     }
     std::vector<Place>& newest = series_[key];
-    // Newer: the later start (none is newest), of equal starts the higher folder index.
+    // Newer: the later start, of equal starts the higher folder index.
     const auto older = [](const Place& a, const Place& b) {
       return a.start != b.start ? a.start > b.start : a.index > b.index;
     };
@@ -82,7 +99,8 @@ std::optional<PlannedRecording> candidate(const Text& recordfolder, int index, c
   if (protect_for_many(*listing) != ProtectForMany::may_go) return std::nullopt;
   const MetadataText metadata{metadata_text_of(listing->metadata.bytes), true};
   if (deletion_refusal(entry, *listing).refused()) return std::nullopt;
-  PlannedRecording planned{recording_record(index, entry, name, metadata, listing->video_bytes, title_width), {}};
+  PlannedRecording planned{
+      recording_record(index, entry, name, metadata, {listing->video_bytes, listing->video_error}, title_width), {}};
   const Text series = planned.record.title ? series_of_title(*planned.record.title).display : Text();
   planned.series = series.empty() ? Text(kUntitledSeries) : series;
   return planned;
@@ -124,23 +142,31 @@ Plan make_plan(const FolderList& folders, const PlanRequest& request, int16_t ti
   places.reserve(static_cast<size_t>(count));
   std::vector<bool> kept(static_cast<size_t>(count), false);
   NewestOfEachSeries newest(request.keep_newest);
+  const size_t r = folders.folder().size();
   for (int i = 0; i < count; ++i) {
     // The start from the folder name where it has a date, else from the
-    // metadata file; the title only to keep the newest of each series.
+    // metadata file; to keep the newest of each series also the title, the
+    // protect value and, for one that may count among them, the video's size.
     const TextView name = folders.name(i);
     std::optional<Text> start = start_text(name, u"");
-    std::optional<Text> title;
-    if (!start || request.keep_newest > 0) {
-      const MetadataText metadata = read_metadata_text(metadata_path(folders.entry(i), folders.folder().size()));
+    if (!start || newest.keeps_any()) {
+      const Text entry = folders.entry(i);
+      const MetadataText metadata = read_metadata_text(metadata_path(entry, r));
       if (!start) start = start_text(name, metadata.text);
+      std::optional<Text> title;
+      std::optional<int32_t> protect;
       if (metadata.ok) {
         ElementValue value = element_value(metadata.text, Element::title);
         if (value.lookup == Lookup::present) title = std::move(value.value);
+        value = element_value(metadata.text, Element::protect);
+        if (value.lookup == Lookup::present) protect = protect_value(value.value);
       }
+      // The video's size is asked only where the rest would let it count.
+      const bool counts = newest.keeps_any() && start && !still_recording(protect) &&
+                          counts_among_newest(query_file_size(video_path(entry, r)).bytes, protect, start);
+      newest.add({start_order(start), i}, counts, title, kept);
     }
-    const Place place{start_number(start), i};
-    places.push_back(place);
-    newest.add(place, title, kept);
+    places.push_back({start_order(start), i});
   }
   newest.mark(kept);
   return plan_in_order(folders.folder(), [&folders](int i) { return Text(folders.name(i)); }, std::move(places), kept,
@@ -158,9 +184,9 @@ Plan make_plan(const Text& recordfolder, std::vector<RecordingRecord> records, c
   places.reserve(records.size());
   NewestOfEachSeries newest(request.keep_newest);
   for (RecordingRecord& r : records) {
-    const Place place{start_number(r.start), r.index};
+    const Place place{start_order(r.start), r.index};
     places.push_back(place);
-    newest.add(place, r.title, kept);
+    newest.add(place, counts_among_newest(r.video_bytes, r.protect, r.start), r.title, kept);
     names[static_cast<size_t>(r.index)] = std::move(r.name);
   }
   newest.mark(kept);

@@ -25,13 +25,13 @@ RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const s
     // than twice as long. The metadata text is taken as the check takes it.
     FileBytes file = read_file(metadata_path(entry, r), kMaxMetadataFileSize);
     const MetadataText metadata{file.ok() ? metadata_text_of(file.bytes) : Text(), file.ok()};
-    const std::optional<unsigned long long> video = file_size(video_path(entry, r));
+    const FileSize video = query_file_size(video_path(entry, r));
     report.records.push_back(recording_record(i, std::move(entry), name, metadata, video, snapshot.title_width));
     if (kept && kept_bytes + file.bytes.size() <= kKeptMetadataBytes) {
       kept_bytes += file.bytes.size();
       (*kept)[static_cast<size_t>(i)] = std::move(file);
     }
-    if (video) report.recording_bytes += *video;
+    if (video.bytes) report.recording_bytes += *video.bytes;
     if (progress) progress(i + 1, count);
   }
   report.series = series_rows(report.records);

@@ -25,7 +25,7 @@ const char* status_name(TextView status_code) {
 }
 
 RecordingRecord recording_record(int index, Text folder, TextView name, const MetadataText& metadata,
-                                 std::optional<unsigned long long> video_bytes, int16_t title_width) {
+                                 const FileSize& video, int16_t title_width) {
   RecordingRecord r;
   r.index = index;
   r.folder = std::move(folder);
@@ -39,7 +39,8 @@ RecordingRecord recording_record(int index, Text folder, TextView name, const Me
   r.status = status_name(built.status);
   r.start = start_text(name, metadata.text);
   r.line = recording_line(built, index);
-  r.video_bytes = video_bytes;
+  r.video_bytes = video.bytes;
+  r.video_error = video.error;
   return r;
 }
 
@@ -47,7 +48,7 @@ RecordingRecord read_recording_record(const FolderList& folders, int index, int1
   Text entry = folders.entry(index);
   const size_t r = folders.folder().size();
   const MetadataText metadata = read_metadata_text(metadata_path(entry, r));
-  const auto video = file_size(video_path(entry, r));
+  const FileSize video = query_file_size(video_path(entry, r));
   return recording_record(index, std::move(entry), folders.name(index), metadata, video, title_width);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "catalogue/metadata.h"
+#include "text/file_io.h"
 #include "text/text.h"
 
 namespace vostrel {
@@ -24,12 +25,16 @@ struct RecordingRecord {
   std::optional<Text> start;           // "YYYY-MM-DDTHH:MM", local time
   Text line;                           // built now, never taken from the cache
   std::optional<unsigned long long> video_bytes;
+  // Without video_bytes: the system's error when the video's size could not
+  // be had, 0 when there is no video.
+  uint32_t video_error = 0;
   std::optional<Text> file_name;
+  bool video_unknown() const { return !video_bytes && video_error != 0; }
 };
 
 // The record from a metadata file already read (read_metadata_text's result).
 RecordingRecord recording_record(int index, Text folder, TextView name, const MetadataText& metadata,
-                                 std::optional<unsigned long long> video_bytes, int16_t title_width);
+                                 const FileSize& video, int16_t title_width);
 
 // Reads the folder's metadata file and the video's size.
 RecordingRecord read_recording_record(const FolderList& folders, int index, int16_t title_width);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 #include "catalogue/metadata.h"
 #include "catalogue/series_key.h"
+#include "records/start_time.h"
 
 namespace vostrel {
 namespace {
@@ -21,39 +21,11 @@ Text series_key_of(const RecordingRecord& record) {
   return record.title ? series_of_title(*record.title).key : Text();
 }
 
-bool newer_recording(const RecordingRecord& a, const RecordingRecord& b) {
-  if (a.start.has_value() != b.start.has_value()) return !a.start.has_value();
-  if (a.start && *a.start != *b.start) return *a.start > *b.start;
-  return a.index > b.index;
-}
-
 std::vector<SeriesRow> series_rows(const std::vector<RecordingRecord>& records) {
   SeriesTally tally;
   for (const RecordingRecord& r : records) tally.add(r);
   return std::move(tally).rows();
 }
-
-namespace {
-
-// "YYYY-MM-DDTHH:MM" as one number that orders as the text does, and back.
-int64_t start_number(const Text& start) {
-  int64_t n = 0;
-  for (const char16_t c : start) {
-    if (c >= u'0' && c <= u'9') n = n * 10 + (c - u'0');
-  }
-  return n;
-}
-
-std::optional<Text> start_of_number(int64_t n) {
-  if (n == 0) return std::nullopt;
-  const std::string digits = std::to_string(n);  // YYYYMMDDHHMM
-  if (digits.size() != 12) return std::nullopt;
-  Text text(digits.begin(), digits.end());
-  text.insert(4, u"-").insert(7, u"-").insert(10, u"T").insert(13, u":");
-  return text;
-}
-
-}  // namespace
 
 void SeriesTally::add(const RecordingRecord& r) {
   const SeriesTitle series = r.title ? series_of_title(*r.title) : SeriesTitle{};
@@ -72,7 +44,7 @@ void SeriesTally::add(const RecordingRecord& r) {
   t.recording_count += p == Protection::still_recording ? 1 : 0;
   if (with_folder_names_) t.folder_names.push_back(r.name);
   // The newest names the series: the later start, none newest, of equal
-  // starts the higher folder index (as newer_recording has it).
+  // starts the higher folder index.
   const int64_t order = start != 0 ? start : INT64_MAX;
   if (t.newest_recording_index < 0 || order > t.newest_recording_start ||
       (order == t.newest_recording_start && r.index > t.newest_recording_index)) {
@@ -119,28 +91,6 @@ void SeriesTally::for_each_row(const std::function<void(const SeriesRow&)>& visi
     visit(row);
   }
   tallies_ = {};
-}
-
-std::vector<int> newest_of_each_series(const std::vector<RecordingRecord>& records, int keep) {
-  std::vector<int> kept;
-  if (keep <= 0) return kept;
-  std::unordered_map<Text, std::vector<const RecordingRecord*>> series;
-  for (const RecordingRecord& r : records) {
-    const Text key = series_key_of(r);
-    if (key.empty()) {
-      kept.push_back(r.index);  // a series of its own, and its newest
-      continue;
-    }
-    series[key].push_back(&r);
-  }
-  for (auto& [key, members] : series) {
-    const size_t n = std::min(members.size(), static_cast<size_t>(keep));
-    std::partial_sort(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(n), members.end(),
-                      [](const RecordingRecord* a, const RecordingRecord* b) { return newer_recording(*a, *b); });
-    for (size_t i = 0; i < n; ++i) kept.push_back(members[i]->index);
-  }
-  std::sort(kept.begin(), kept.end());
-  return kept;
 }
 
 }  // namespace vostrel

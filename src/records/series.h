@@ -1,6 +1,6 @@
 #pragma once
 // The recordings grouped by series: what each series holds and how much of
-// the disk it takes, and which recordings are the newest of their series.
+// the disk it takes.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,10 +19,6 @@ inline constexpr TextView kUntitledSeries = u"(タイトルなし)";
 
 // The series key of a record: empty when it has none.
 Text series_key_of(const RecordingRecord& record);
-
-// Whether `a` is newer than `b`: the later start, a recording without a
-// start newer than every dated one, and of equal starts the higher folder index.
-bool newer_recording(const RecordingRecord& a, const RecordingRecord& b);
 
 struct SeriesRow {
   Text title;  // the display title of its newest recording; kUntitledSeries for the row without a key
@@ -72,10 +68,5 @@ class SeriesTally {
   std::deque<Tally> tallies_;
   std::unordered_map<Text, size_t> tally_of_;
 };
-
-// The folder indexes of the `keep` newest recordings of each series. Every
-// recording counts, protected and still recording ones included; those
-// without a key are each a series of their own.
-std::vector<int> newest_of_each_series(const std::vector<RecordingRecord>& records, int keep);
 
 }  // namespace vostrel

@@ -1,5 +1,7 @@
 #include "records/start_time.h"
 
+#include <string>
+
 #include "catalogue/recording_line.h"
 
 namespace vostrel {
@@ -20,6 +22,23 @@ std::optional<Text> start_text(TextView folder_name, TextView metadata_text) {
   Text text = u"20";
   text.append(f->year).append(u"-").append(f->month).append(u"-").append(f->day);
   text.append(u"T").append(f->hour).append(u":").append(f->minute);
+  return text;
+}
+
+int64_t start_number(TextView start) {
+  int64_t n = 0;
+  for (const char16_t c : start) {
+    if (c >= u'0' && c <= u'9') n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+std::optional<Text> start_of_number(int64_t number) {
+  if (number == 0) return std::nullopt;
+  const std::string digits = std::to_string(number);  // YYYYMMDDHHMM
+  if (digits.size() != 12) return std::nullopt;
+  Text text(digits.begin(), digits.end());
+  text.insert(4, u"-").insert(7, u"-").insert(10, u"T").insert(13, u":");
   return text;
 }
 

@@ -23,4 +23,13 @@ FileFault injected_file_fault();
 void inject_unlistable_folder(const Text& path);
 bool listing_fails(TextView folder);
 
+// Every size query of the file at this path (as the caller spells it), and
+// a folder listing's look at its size, fails as a denied look does (which
+// tests that run as root cannot bring about): the size is unknown. Empty
+// for none.
+void inject_unreadable_size(const Text& path);
+bool size_query_fails(TextView path);
+// The same for the file `name` in `folder`, asked without joining them.
+bool size_query_fails(TextView folder, TextView name);
+
 }  // namespace vostrel

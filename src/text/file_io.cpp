@@ -246,4 +246,17 @@ std::optional<unsigned long long> file_size(const Text& path) {
   return static_cast<unsigned long long>(st.st_size);
 }
 
+FileSize query_file_size(const Text& path) {
+  if (size_query_fails(path)) return {std::nullopt, EACCES};
+  struct stat st {};
+  if (::stat(native_path(path).c_str(), &st) != 0) {
+    const int error = errno;
+    return {std::nullopt, error_means_missing(static_cast<uint32_t>(error)) ? 0u : static_cast<uint32_t>(error)};
+  }
+  if (!S_ISREG(st.st_mode)) return {};
+  return {static_cast<unsigned long long>(st.st_size), 0};
+}
+
+bool error_means_missing(uint32_t error) { return error == ENOENT || error == ENOTDIR; }
+
 }  // namespace vostrel

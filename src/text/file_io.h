@@ -56,7 +56,25 @@ bool append_file(const Text& path, std::string_view bytes);
 bool file_exists(const Text& path);
 
 // The size of a regular file in bytes, in 64 bits whatever the build;
-// empty when nothing, or no file, stands at the path.
+// empty when nothing, or no file, stands at the path, and also when the
+// size cannot be had: query_file_size tells those apart.
 std::optional<unsigned long long> file_size(const Text& path);
+
+// What a size query answers: the size of a regular file; or no size, with no
+// error where the system says that nothing stands at the path or what does
+// is no file (a folder), and with the system's error code where it cannot
+// tell (access denied, a drive or share that does not answer): the file
+// may well be there.
+struct FileSize {
+  std::optional<unsigned long long> bytes;
+  uint32_t error = 0;
+  bool unknown() const { return !bytes && error != 0; }
+};
+FileSize query_file_size(const Text& path);
+
+// Whether the system's error code says that nothing stands at the path (no
+// such file, or no such folder on the way), as opposed to a path that could
+// not be looked at.
+bool error_means_missing(uint32_t error);
 
 }  // namespace vostrel

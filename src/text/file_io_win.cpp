@@ -188,4 +188,17 @@ std::optional<unsigned long long> file_size(const Text& path) {
   return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+FileSize query_file_size(const Text& path) {
+  if (size_query_fails(path)) return {std::nullopt, ERROR_ACCESS_DENIED};
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(wide(path), GetFileExInfoStandard, &data)) {
+    const DWORD error = GetLastError();
+    return {std::nullopt, error_means_missing(error) ? 0u : static_cast<uint32_t>(error)};
+  }
+  if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
+  return {(static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, 0};
+}
+
+bool error_means_missing(uint32_t error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
 }  // namespace vostrel

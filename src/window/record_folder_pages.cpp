@@ -29,6 +29,17 @@ bool text_before(const std::optional<Text>& a, const std::optional<Text>& b) {
   return a && *a < *b;
 }
 
+// A video's size that could not be read is a missing value too: before
+// every size, so that largest first it comes last.
+bool video_size_before(const RecordingRecord& a, const RecordingRecord& b) {
+  if (a.video_unknown() != b.video_unknown()) return a.video_unknown();
+  return a.video_bytes.value_or(0) < b.video_bytes.value_or(0);
+}
+
+Text video_size_cell(const RecordingRecord& r) {
+  return r.video_unknown() ? Text(u"不明") : gigabytes(r.video_bytes.value_or(0));
+}
+
 }  // namespace
 
 void RecordFolderWindow::set_up_pages() {
@@ -67,7 +78,7 @@ void RecordFolderWindow::set_up_pages() {
     switch (column) {
       case 0: return text_before(x.title, y.title);
       case 1: return text_before(x.start, y.start);
-      case 2: return x.video_bytes.value_or(0) < y.video_bytes.value_or(0);
+      case 2: return video_size_before(x, y);
       case 3: return japanese_status(x) < japanese_status(y);
       default: return x.name < y.name;
     }
@@ -98,10 +109,12 @@ void RecordFolderWindow::show_records() {
   heading_.set_text(u"ドライブ " + snapshot_.recordfolder.substr(0, std::min<size_t>(2, snapshot_.recordfolder.size())) +
                     u"　録画フォルダ " + snapshot_.recordfolder);
   disk_bar_.set_figures(space_);
-  // The largest: every recording whose video's size is known.
+  // The largest: every recording with a video, also one whose size could
+  // not be read, which says so.
   largest_rows_.clear();
   for (size_t i = 0; i < report_.records.size(); ++i) {
-    if (report_.records[i].video_bytes) largest_rows_.push_back(static_cast<int>(i));
+    const RecordingRecord& r = report_.records[i];
+    if (r.video_bytes || r.video_unknown()) largest_rows_.push_back(static_cast<int>(i));
   }
   // Largest first; of equal sizes the lower folder index first, as the
   // rows stand before the sort.
@@ -143,7 +156,7 @@ Text RecordFolderWindow::largest_cell(int row, int column) const {
   switch (column) {
     case 0: return r.title.value_or(Text());
     case 1: return start_cell(r.start);
-    case 2: return gigabytes(r.video_bytes.value_or(0));
+    case 2: return video_size_cell(r);
     case 3: return japanese_status(r);
     default: return r.name;
   }

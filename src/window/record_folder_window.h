@@ -169,7 +169,7 @@ class RecordFolderWindow {
   RecordFolderSnapshot snapshot_;
   RecordFolderReport report_;
   SpaceFigures space_;
-  std::vector<int> largest_rows_;  // records with a known video size
+  std::vector<int> largest_rows_;  // records with a video, whether its size is known or not
   std::vector<Text> check_titles_;  // what each finding's 録画 cell shows
   Plan plan_;
   bool stale_ = false;

@@ -104,7 +104,13 @@ TEST(LocalDrive, OnlyADriveOfThisComputer) {
   EXPECT_FALSE(is_local_drive(u""));
   EXPECT_FALSE(is_local_drive(u"TV"));
 #ifndef _WIN32
-  EXPECT_TRUE(is_local_drive(u"\\tmp\\TV"));  // a native absolute path
+  // A native absolute path, as the folder list reads it, in either form.
+  EXPECT_TRUE(is_local_drive(u"\\tmp\\TV"));
+  EXPECT_TRUE(is_local_drive(u"/srv/rec"));
+  EXPECT_TRUE(is_local_drive(u"/"));
+  EXPECT_FALSE(is_local_drive(u"//server/share/TV"));
+  EXPECT_FALSE(is_local_drive(u"/\\server\\share"));
+  EXPECT_FALSE(is_local_drive(u"srv/rec"));
 #else
   EXPECT_FALSE(is_local_drive(u"\\TV"));
 #endif

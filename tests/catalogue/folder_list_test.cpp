@@ -11,6 +11,10 @@
 #include <windows.h>
 
 #include "text/wide.h"
+#else
+#include <unistd.h>
+
+#include "text/native_path.h"
 #endif
 
 namespace vostrel {
@@ -94,6 +98,28 @@ TEST(FolderList, KnowsWhetherItsReadingWentToTheEnd) {
   folders.point_at_unread(dir.path());
   EXPECT_FALSE(folders.complete());
 }
+
+#ifndef _WIN32
+// A link whose target is gone is simply no folder, and the list is whole. An
+// entry that cannot be looked at (a link that leads to itself, as good a
+// stand-in as any for a look the system refuses) may be a folder: the list
+// that lacks it is not complete, or --prune-cache would take its cache line
+// for a stale one. The rest is listed all the same.
+TEST(FolderList, AnEntryThatCannotBeLookedAtMakesTheListIncomplete) {
+  test::TempFolder dir;
+  for (TextView name : {u"a", u"c"}) dir.make_folder(name);
+  ASSERT_EQ(::symlink("gone", native_path(dir / u"dangling").c_str()), 0);
+  FolderList folders;
+  folders.point_at(dir.path());
+  EXPECT_TRUE(folders.complete());
+  EXPECT_EQ(entries_of(folders), (std::vector<Text>{dir / u"a", dir / u"c"}));
+
+  ASSERT_EQ(::symlink("b", native_path(dir / u"b").c_str()), 0);
+  folders.refresh();
+  EXPECT_FALSE(folders.complete());
+  EXPECT_EQ(entries_of(folders), (std::vector<Text>{dir / u"a", dir / u"c"}));
+}
+#endif
 
 TEST(FolderNames, HoldEveryNameAcrossTheirBlocksAndSortThemInPlace) {
   // Names fill blocks of text that never move: many names, one longer than

@@ -30,7 +30,7 @@ TEST(SeriesKey, TitlesOfEveryKindOfProgramme) {
       {u"連続テレビ小説　あまちゃん（１５６）最終回", u"連続テレビ小説　あまちゃん"},
       {u"アニメ　進撃の巨人 #12「名前」", u"アニメ　進撃の巨人"},
       {u"大河ドラマ（二）", u"大河ドラマ"},
-      {u"ドラマ（第3話）", u"ドラマ"},
+      {u"相棒（第3話）", u"相棒"},
       {u"相棒「最終回　さよならの向こう側」", u"相棒"},
       {u"第７４回ＮＨＫ紅白歌合戦", u"ＮＨＫ紅白歌合戦"},
       {u"ＮＨＫスペシャル　シリーズ　人体", u"ＮＨＫスペシャル　シリーズ　人体"},
@@ -74,7 +74,7 @@ TEST(SeriesKey, OnlyTheListedMarksInAMatchingPairAreTags) {
       {u"ニュース[字", u"ニュース[字"},
       {u"ニュース[[字]]", u"ニュース[]"},  // removed once, not again from what remains
       // Tags anywhere, one after another, and before a marker.
-      {u"[新][字]ドラマ[再] 第1話[終]", u"ドラマ"},
+      {u"[新][字]相棒[再] 第1話[終]", u"相棒"},
       {u"ドラマ[字]スペシャル", u"ドラマスペシャル"},
   });
 }
@@ -82,35 +82,35 @@ TEST(SeriesKey, OnlyTheListedMarksInAMatchingPairAreTags) {
 TEST(SeriesKey, EpisodeMarkersInEachFormAndWidth) {
   expect_displays({
       // 第 + number + word, each word, digits of both widths and kanji numerals.
-      {u"ドラマ 第1話", u"ドラマ"},
-      {u"ドラマ 第２回", u"ドラマ"},
+      {u"相棒 第1話", u"相棒"},
+      {u"相棒 第２回", u"相棒"},
       {u"千夜一夜 第百十二夜", u"千夜一夜"},
-      {u"ドラマ 第〇部", u"ドラマ"},
-      {u"ドラマ 第三章", u"ドラマ"},
-      {u"ＮＨＫスペシャル 第１集「腎臓」", u"ＮＨＫスペシャル"},
-      {u"ドラマ 第10弾", u"ドラマ"},
-      {u"ドラマ 第二十1話", u"ドラマ"},
+      {u"相棒 第〇話", u"相棒"},
+      {u"相棒 第三章", u"相棒"},
+      {u"ＮＨＫスペシャル　人体 第１集「腎臓」", u"ＮＨＫスペシャル　人体"},
+      {u"相棒 第10弾", u"相棒"},
+      {u"相棒 第二十1話", u"相棒"},
       // # and ＃ + number.
-      {u"アニメ #1", u"アニメ"},
-      {u"アニメ ＃１２３", u"アニメ"},
-      {u"アニメ＃十二", u"アニメ"},
+      {u"サザエさん #1", u"サザエさん"},
+      {u"サザエさん ＃１２３", u"サザエさん"},
+      {u"サザエさん＃十二", u"サザエさん"},
       // A bracket pair holding only a number or only a 第 episode.
-      {u"ドラマ(12)", u"ドラマ"},
-      {u"ドラマ（１２）", u"ドラマ"},
-      {u"ドラマ「三」", u"ドラマ"},
-      {u"ドラマ［２］", u"ドラマ"},
-      {u"ドラマ「第３話」", u"ドラマ"},
-      {u"ドラマ(第十回) 再会", u"ドラマ"},
-      // 最終回, 前編 and 後編 before the end, a space of either width, a bracket or punctuation.
-      {u"ドラマ最終回", u"ドラマ"},
-      {u"ドラマ 前編 出会い", u"ドラマ"},
-      {u"ドラマ　後編　別れ", u"ドラマ"},
-      {u"ドラマ 前編「出会い」", u"ドラマ"},
-      {u"ドラマ（後編）", u"ドラマ"},
-      {u"ドラマ最終回！", u"ドラマ"},
-      {u"ドラマ 最終回、ついに", u"ドラマ"},
-      {u"ドラマ 後編…", u"ドラマ"},
-      {u"ドラマ 前編:出会い", u"ドラマ"},
+      {u"相棒(12)", u"相棒"},
+      {u"相棒（１２）", u"相棒"},
+      {u"相棒「三」", u"相棒"},
+      {u"相棒［２］", u"相棒"},
+      {u"相棒「第３話」", u"相棒"},
+      {u"相棒(第十回) 再会", u"相棒"},
+      // 最終回, 前編 and 後編 as a word: after a space, a bracket or punctuation, and before the end or one.
+      {u"相棒・最終回", u"相棒"},
+      {u"相棒 前編 出会い", u"相棒"},
+      {u"相棒　後編　別れ", u"相棒"},
+      {u"相棒 前編「出会い」", u"相棒"},
+      {u"相棒（後編）", u"相棒"},
+      {u"相棒～最終回！", u"相棒"},
+      {u"相棒 最終回、ついに", u"相棒"},
+      {u"相棒 後編…", u"相棒"},
+      {u"相棒 前編:出会い", u"相棒"},
   });
 }
 
@@ -118,20 +118,20 @@ TEST(SeriesKey, TextThatOnlyLooksLikeAMarkerStays) {
   expect_displays({
       {u"前編集長の告白", u"前編集長の告白"},
       {u"最終回答", u"最終回答"},
-      {u"ドラマ 後編集版", u"ドラマ 後編集版"},
-      {u"ドラマ 前編2", u"ドラマ 前編2"},
+      {u"相棒 後編集版", u"相棒 後編集版"},
+      {u"相棒 前編2", u"相棒 前編2"},
       {u"第9地区", u"第9地区"},
       {u"映画「第9地区」", u"映画「第9地区」"},
-      {u"ドラマ 第話", u"ドラマ 第話"},
-      {u"ドラマ 第１", u"ドラマ 第１"},
-      {u"ドラマ 第万話", u"ドラマ 第万話"},
+      {u"相棒 第話", u"相棒 第話"},
+      {u"相棒 第１", u"相棒 第１"},
+      {u"相棒 第万話", u"相棒 第万話"},
       {u"C# 入門", u"C# 入門"},
-      {u"ドラマ#A", u"ドラマ#A"},
-      {u"ドラマ[2]", u"ドラマ[2]"},  // [] is a tag's bracket, not an episode's
-      {u"ドラマ【2】", u"ドラマ【2】"},
-      {u"ドラマ(1 )", u"ドラマ(1 )"},
-      {u"ドラマ(1」", u"ドラマ(1」"},
-      {u"ドラマ（第3話 再会）", u"ドラマ"},  // no pair marker, but 第3話 is one
+      {u"相棒#A", u"相棒#A"},
+      {u"相棒[2]", u"相棒[2]"},  // [] is a tag's bracket, not an episode's
+      {u"相棒【2】", u"相棒【2】"},
+      {u"相棒(1 )", u"相棒(1 )"},
+      {u"相棒(1」", u"相棒(1」"},
+      {u"相棒（第3話 再会）", u"相棒"},  // no pair marker, but 第3話 is one
       {u"2001年宇宙の旅", u"2001年宇宙の旅"},
   });
 }
@@ -139,14 +139,14 @@ TEST(SeriesKey, TextThatOnlyLooksLikeAMarkerStays) {
 TEST(SeriesKey, MarkersAtTheStartGoOneByOneAndTheFirstLaterOneCuts) {
   expect_displays({
       {u"第７４回ＮＨＫ紅白歌合戦", u"ＮＨＫ紅白歌合戦"},
-      {u"#1 第2話 ドラマ", u"ドラマ"},
-      {u"　(1)　最終回　ドラマ", u"ドラマ"},
-      {u"第1話ドラマ #2 第3話", u"ドラマ"},
-      {u"ドラマ #1 前編 (2)", u"ドラマ"},
-      {u"前編 ドラマ", u"ドラマ"},
-      {u"（第3話）ドラマ", u"ドラマ"},
-      {u"【新】第1話 ドラマ", u"ドラマ"},
-      {u"ドラマ前編第1話", u"ドラマ"},  // the cut leaves 前編 at the end
+      {u"#1 第2話 相棒", u"相棒"},
+      {u"　(1)　最終回　相棒", u"相棒"},
+      {u"第1話相棒 #2 第3話", u"相棒"},
+      {u"相棒 #1 前編 (2)", u"相棒"},
+      {u"前編 相棒", u"相棒"},
+      {u"（第3話）相棒", u"相棒"},
+      {u"【新】第1話 相棒", u"相棒"},
+      {u"相棒 前編第1話", u"相棒"},  // the cut leaves 前編 at the end
   });
 }
 
@@ -165,25 +165,25 @@ TEST(SeriesKey, ATitleOfOnlyTagsAndMarkersKeepsItsOwnText) {
 
 TEST(SeriesKey, TrailingMarksSpacesAndLoneOpeningBracketsAreTrimmedTogether) {
   expect_displays({
-      {u"  ドラマ  ", u"ドラマ"},
-      {u"　ドラマ　", u"ドラマ"},
-      {u"ドラマ ★☆ ! ？", u"ドラマ"},
-      {u"ドラマ！?・:：-－～〜▽▼△▲◇◆★☆♪※■□●○", u"ドラマ"},
-      {u"ドラマ「 (", u"ドラマ"},
-      {u"ドラマ（【［[『〈《", u"ドラマ"},
-      {u"ドラマ 第1話「", u"ドラマ"},
-      {u"★ドラマ★", u"★ドラマ"},       // marks only at the end
-      {u"「ドラマ」", u"「ドラマ」"},  // closing brackets stay
-      {u"ドラマ。", u"ドラマ。"},
+      {u"  相棒  ", u"相棒"},
+      {u"　相棒　", u"相棒"},
+      {u"相棒 ★☆ ! ？", u"相棒"},
+      {u"相棒！?・:：-－～〜▽▼△▲◇◆★☆♪※■□●○", u"相棒"},
+      {u"相棒「 (", u"相棒"},
+      {u"相棒（【［[『〈《", u"相棒"},
+      {u"相棒 第1話「", u"相棒"},
+      {u"★相棒★", u"★相棒"},       // marks only at the end
+      {u"「相棒」", u"「相棒」"},  // closing brackets stay
+      {u"相棒。", u"相棒。"},
   });
 }
 
 TEST(SeriesKey, ControlCharactersAndSurrogatesStayAsTheyAre) {
   expect_displays({
-      {u"ドラマ\n第1話", u"ドラマ\n"},
-      {u"ドラマ\t#1", u"ドラマ\t"},
-      {u"\rドラマ", u"\rドラマ"},
-      {u"ドラマ 前編\n", u"ドラマ 前編\n"},  // a line end does not end the word
+      {u"相棒\n第1話", u"相棒\n"},
+      {u"相棒\t#1", u"相棒\t"},
+      {u"\r相棒", u"\r相棒"},
+      {u"相棒 前編\n", u"相棒 前編\n"},  // a line end does not end the word
       {u"𠮷野家 第1話", u"𠮷野家"},
       {u"😀 #1", u"😀"},
   });
@@ -202,9 +202,9 @@ TEST(SeriesKey, EpisodesWrittenInOtherWidthsOrKanaShareAKey) {
     Text a, b;
   } same[] = {
       {u"ｱﾆﾒ ｽﾍﾟｼｬﾙ 第1話", u"アニメ スペシャル　＃２"},
-      {u"ＮＨＫスペシャル 第１集", u"NHKスペシャル 第2集"},
+      {u"ＮＨＫスペシャル　人体 第１集", u"NHKスペシャル 人体 第2集"},
       {u"Weekly News #1", u"ＷＥＥＫＬＹ　ＮＥＷＳ　＃２"},
-      {u"[字]どらまスペシャル（１）", u"ドラマすぺしゃる(2)"},
+      {u"[字]あいぼうスペシャル（１）", u"アイボウすぺしゃる(2)"},
   };
   for (const auto& c : same) {
     EXPECT_EQ(series_of_title(c.a).key, series_of_title(c.b).key) << to_utf8(c.a) << " / " << to_utf8(c.b);
@@ -219,10 +219,73 @@ TEST(SeriesKey, EpisodesWrittenInOtherWidthsOrKanaShareAKey) {
       {u"ドラマ", u"ドラマ２"},
       {u"ドラマ スペシャル", u"ドラマスペシャル"},
       {u"【新】＃１", u"【新】＃２"},
+      {u"ＮＨＫスペシャル 第１集", u"NHKスペシャル 第2集"},
+      {u"[字]どらまスペシャル（１）", u"ドラマすぺしゃる(2)"},
   };
   for (const auto& c : apart) {
     EXPECT_NE(series_of_title(c.a).key, series_of_title(c.b).key) << to_utf8(c.a) << " / " << to_utf8(c.b);
   }
+}
+
+// Two programmes taken for one would let keep-newest propose one of them as
+// an older episode of the other: where a rule cannot tell, they stay apart.
+TEST(SeriesKey, ProgrammesThatShareAWordStayApart) {
+  expect_displays({
+      // Four digits in brackets are a year or a title; one to three numerals are an episode.
+      {u"映画「1917」", u"映画「1917」"},
+      {u"映画「2012」", u"映画「2012」"},
+      {u"ゴジラ(1954)", u"ゴジラ(1954)"},
+      {u"ゴジラ（１９８４）", u"ゴジラ（１９８４）"},
+      {u"ドラマ１０「大奥」(1000)", u"ドラマ１０「大奥」(1000)"},
+      {u"ドラマ１０「大奥」(100)", u"ドラマ１０「大奥」"},
+      {u"ドラマ１０「大奥」（百二十）", u"ドラマ１０「大奥」"},
+      // 第N部 is a part of a slot's evening, not an episode.
+      {u"洋画劇場 第1部「ローマの休日」", u"洋画劇場 第1部「ローマの休日」"},
+      {u"洋画劇場 第2部「七人の侍」", u"洋画劇場 第2部「七人の侍」"},
+      {u"相棒 第〇部", u"相棒 第〇部"},
+      // 前編, 中編, 後編 and 最終回 only as a word of their own, told from the
+      // title as written: a removed tag's bracket ends the word before.
+      {u"きょうの料理 午前編", u"きょうの料理 午前編"},
+      {u"相棒最終回", u"相棒最終回"},
+      {u"相棒最終回！", u"相棒最終回"},
+      {u"相棒前編第1話", u"相棒前編"},
+      {u"相棒［再］後編", u"相棒"},
+      {u"[字]相棒[再]中編", u"相棒"},
+      {u"相棒 中編「嵐」", u"相棒"},
+      {u"相棒・後編", u"相棒"},
+      {u"相棒～前編～", u"相棒"},
+      {u"前編 相棒", u"相棒"},
+      // A cut that leaves only a slot's or genre's word keeps the episode,
+      // whatever the width; a programme's own name before it is cut as ever.
+      {u"ＮＨＫスペシャル 第１集「腎臓」", u"ＮＨＫスペシャル 第１集「腎臓」"},
+      {u"NHKスペシャル 第2集「肝臓」", u"NHKスペシャル 第2集「肝臓」"},
+      {u"映画「300」", u"映画「300」"},
+      {u"[字]洋画劇場 第1夜", u"洋画劇場 第1夜"},
+      {u"ドラマ（第3話）", u"ドラマ（第3話）"},
+      {u"ｱﾆﾒ #1", u"ｱﾆﾒ #1"},
+      {u"大河ドラマ（三）", u"大河ドラマ（三）"},
+      {u"大河ドラマ（二）", u"大河ドラマ"},  // a tag, not an episode: nothing is cut
+      {u"映像の世紀　第１集「２０世紀の幕開け」", u"映像の世紀"},
+      {u"ＮＨＫスペシャル　シリーズ　人体　第２集", u"ＮＨＫスペシャル　シリーズ　人体"},
+      {u"映画", u"映画"},
+      {u"[字]映画", u"映画"},
+  });
+  const struct {
+    Text a, b;
+  } apart[] = {
+      {u"映画「1917」", u"映画「2012」"},
+      {u"ゴジラ(1954)", u"ゴジラ(1984)"},
+      {u"洋画劇場 第1部「ローマの休日」", u"洋画劇場 第2部「七人の侍」"},
+      {u"きょうの料理 午前編", u"きょうの料理 午後編"},
+      {u"ＮＨＫスペシャル 第１集「腎臓」", u"ＮＨＫスペシャル 第２集「肝臓」"},
+      {u"映画「300」", u"映画「七人の侍」"},
+  };
+  for (const auto& c : apart) {
+    EXPECT_NE(series_of_title(c.a).key, series_of_title(c.b).key) << to_utf8(c.a) << " / " << to_utf8(c.b);
+  }
+  // The same episode written in other widths or with other tags is still one.
+  EXPECT_EQ(series_of_title(u"[再]ＮＨＫスペシャル 第１集「腎臓」").key,
+            series_of_title(u"NHKスペシャル 第1集「腎臓」").key);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "records/health_check.h"
 #include "support/temp_folder.h"
 #include "text/codepage.h"
+#include "text/file_faults.h"
 
 namespace vostrel {
 namespace {
@@ -26,22 +27,25 @@ class RecordFolderReading : public ::testing::Test {
  protected:
   void SetUp() override {
     // A series of two with a duplicate of its first, a recording without
-    // metadata, one with an empty video, one without a video and one whose
-    // metadata the edit refuses.
-    add(u"20-01-01-10-00-00-0-A", metadata(u"ドラマ 第1話", u"0"), 300);
-    add(u"20-01-01-10-00-00-1-A", metadata(u"ドラマ 第1話", u"0"), 10);
-    add(u"20-01-02-10-00-00-0-A", metadata(u"ドラマ 第2話", u"1"), 200);
+    // metadata, one with an empty video, one without a video, one whose
+    // metadata the edit refuses and one whose video's size cannot be read.
+    add(u"20-01-01-10-00-00-0-A", metadata(u"相棒 第1話", u"0"), 300);
+    add(u"20-01-01-10-00-00-1-A", metadata(u"相棒 第1話", u"0"), 10);
+    add(u"20-01-02-10-00-00-0-A", metadata(u"相棒 第2話", u"1"), 200);
     add(u"20-01-03-10-00-00-0-A", std::nullopt, 50);
     add(u"20-01-04-10-00-00-0-A", metadata(u"ニュース", u"0"), 0);
     add(u"20-01-05-10-00-00-0-A", metadata(u"天気", u"0"), std::nullopt);
     add(u"20-01-06-10-00-00-0-A", "<title>\x82",
         10);  // cut in the middle of a double-byte character
+    add(u"20-01-07-10-00-00-0-A", metadata(u"映像の世紀", u"0"), 70);
+    inject_unreadable_size(folder / u"rec\\20-01-07-10-00-00-0-A\\20-01-07-10-00-00-0-A.mpg");
     folders.point_at(folder / u"rec");
     snapshot.recordfolder = folders.folder();
     for (int i = 0; i < folders.count(); ++i) snapshot.folder_names.emplace_back(folders.name(i));
     snapshot.title_width = 20;
     snapshot.now = 1'700'000'000;
   }
+  void TearDown() override { inject_unreadable_size({}); }
 
   void add(TextView name, std::optional<std::string> metadata_bytes, std::optional<size_t> video) {
     const Text at = u"rec\\" + Text(name);
@@ -59,13 +63,13 @@ class RecordFolderReading : public ::testing::Test {
 TEST_F(RecordFolderReading, FirstRoundMakesTheListersRecordsAndSeries) {
   std::vector<int> progress;
   const RecordFolderReport report = read_recordings(snapshot, stop, [&](int done, int total) {
-    EXPECT_EQ(total, 7);
+    EXPECT_EQ(total, 8);
     progress.push_back(done);
   });
   ASSERT_TRUE(report.complete);
-  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-  ASSERT_EQ(report.records.size(), 7u);
-  for (int i = 0; i < 7; ++i) {
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_EQ(report.records.size(), 8u);
+  for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
     const RecordingRecord &got = report.records[static_cast<size_t>(i)];
     const RecordingRecord want = read_recording_record(folders, i, snapshot.title_width);
@@ -76,19 +80,28 @@ TEST_F(RecordFolderReading, FirstRoundMakesTheListersRecordsAndSeries) {
     EXPECT_STREQ(got.status, want.status);
     EXPECT_EQ(got.line, want.line);
     EXPECT_EQ(got.video_bytes, want.video_bytes);
+    EXPECT_EQ(got.video_error, want.video_error);
   }
+  // No video and a size that cannot be read are told apart; neither counts.
+  EXPECT_FALSE(report.records[5].video_bytes);
+  EXPECT_FALSE(report.records[5].video_unknown());
+  EXPECT_FALSE(report.records[7].video_bytes);
+  EXPECT_TRUE(report.records[7].video_unknown());
+  EXPECT_EQ(report.records[4].video_bytes, 0u);
   EXPECT_EQ(report.recording_bytes, 300u + 200 + 50 + 10 + 10);
   EXPECT_TRUE(report.findings.empty());  // the second round's
   ASSERT_FALSE(report.series.empty());
-  EXPECT_EQ(report.series[0].title, u"ドラマ");
+  EXPECT_EQ(report.series[0].title, u"相棒");
   EXPECT_EQ(report.series[0].count, 3);
 }
 
 TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
   const RecordFolderHealth lister = check_record_folder_health(folders, snapshot.now);
   const auto kinds_and_folders = [](const std::vector<Finding>& list) {
-    std::vector<std::tuple<FindingKind, Text, ReadStatus, EditRefusalKind, std::vector<Text>>> out;
-    for (const Finding& f : list) out.emplace_back(f.kind, f.folder, f.read, f.edit.kind, f.duplicate.select);
+    std::vector<std::tuple<FindingKind, Text, ReadStatus, EditRefusalKind, uint32_t, std::vector<Text>>> out;
+    for (const Finding& f : list) {
+      out.emplace_back(f.kind, f.folder, f.read, f.edit.kind, f.error, f.duplicate.select);
+    }
     return out;
   };
   // The fixture shows every kind a recording folder can have but the stuck
@@ -96,7 +109,7 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
   std::vector<FindingKind> kinds;
   for (const Finding& f : lister.findings) kinds.push_back(f.kind);
   for (FindingKind kind : {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video,
-                           FindingKind::empty_video, FindingKind::duplicate}) {
+                           FindingKind::empty_video, FindingKind::video_unknown, FindingKind::duplicate}) {
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind_name(kind);
   }
   // The duplicate's smaller copy is what it selects, in both.
@@ -105,6 +118,15 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
       EXPECT_EQ(f.duplicate.select, std::vector<Text>{u"20-01-01-10-00-00-1-A"});
     }
   }
+  // A video whose size cannot be read is neither missing nor empty.
+  std::vector<const Finding*> unknown;
+  for (const Finding& f : lister.findings) {
+    if (f.folder == u"20-01-07-10-00-00-0-A" && f.kind != FindingKind::bad_metadata) unknown.push_back(&f);
+  }
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(unknown[0]->kind, FindingKind::video_unknown);
+  EXPECT_EQ(unknown[0]->file, u"20-01-07-10-00-00-0-A.mpg");
+  EXPECT_NE(unknown[0]->error, 0u);
 
   // Reading every metadata file itself; with those the first round kept; and
   // with some of them not kept (past the limit), read again.
@@ -113,7 +135,7 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
     KeptMetadata kept;
     if (kept_from_first_round > 0) {
       ASSERT_TRUE(read_recordings(snapshot, stop, nullptr, &kept).complete);
-      ASSERT_EQ(kept.size(), 7u);
+      ASSERT_EQ(kept.size(), 8u);
       ASSERT_TRUE(kept[3]);  // it has no metadata file: its failure is kept
       EXPECT_FALSE(kept[3]->ok());
       if (kept_from_first_round == 2) {

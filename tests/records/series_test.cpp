@@ -51,20 +51,6 @@ TEST(Series, RowsGroupTheEpisodesAndSortByBytes) {
   EXPECT_EQ(rows[4].title, u"ＮＨＫ杯（男子）");
 }
 
-TEST(Series, NewerGoesByStartThenFolderIndex) {
-  const RecordingRecord early = record(5, u"a", u"2020-01-01T10:00", 1);
-  const RecordingRecord late = record(1, u"a", u"2020-02-01T10:00", 1);
-  const RecordingRecord undated = record(0, u"a", std::nullopt, 1);
-  const RecordingRecord same_start = record(9, u"a", u"2020-02-01T10:00", 1);
-  EXPECT_TRUE(newer_recording(late, early));
-  EXPECT_TRUE(newer_recording(undated, late));
-  EXPECT_TRUE(newer_recording(same_start, late));
-  EXPECT_FALSE(newer_recording(early, early));
-  const std::vector<RecordingRecord> records = {early, late, undated, same_start, record(3, std::nullopt, std::nullopt, 1)};
-  EXPECT_EQ(newest_of_each_series(records, 2), (std::vector<int>{0, 3, 9}));
-  EXPECT_TRUE(newest_of_each_series(records, 0).empty());
-}
-
 TEST(Space, TheOtherUsedSpaceIsNeverNegative) {
   const uint64_t gib = uint64_t{1} << 30;
   SpaceFigures f = space_figures(3, 40 * gib, {100 * gib, 30 * gib, 10 * gib, 4});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "text/file_faults.h"
 #include "text/lines.h"
 
 #ifndef _WIN32
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -69,6 +71,45 @@ TEST(FileIo, ReadsAFilesStartAndKeepsTheSystemsErrorWhenItCannot) {
       EXPECT_TRUE(read.bytes.empty());
     }
   }
+}
+
+// A size query tells a file that is not there (or no file: a folder) from
+// one whose size cannot be had: only the system's "no such file or folder"
+// means none, any other failure leaves the size unknown with its error.
+TEST(FileIo, ASizeQueryTellsNoFileFromAnUnknownSize) {
+  test::TempFolder dir;
+  dir.write(u"video.mpg", std::string(1234, 'v'));
+  dir.write(u"empty.mpg", "");
+  dir.make_folder(u"folder.mpg");
+  dir.write(u"denied.mpg", "vvv");
+  inject_unreadable_size(dir / u"denied.mpg");
+  struct Case {
+    Text path;
+    std::optional<unsigned long long> bytes;
+    bool unknown;
+  };
+  const Case cases[] = {
+      {dir / u"video.mpg", 1234, false},
+      {dir / u"empty.mpg", 0, false},
+      {dir / u"missing.mpg", std::nullopt, false},
+      {dir / u"missing\\video.mpg", std::nullopt, false},
+      {dir / u"folder.mpg", std::nullopt, false},
+      {dir / u"denied.mpg", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(to_utf8(c.path));
+    const FileSize size = query_file_size(c.path);
+    EXPECT_EQ(size.bytes, c.bytes);
+    EXPECT_EQ(size.unknown(), c.unknown);
+    EXPECT_EQ(size.error != 0, c.unknown);
+  }
+  inject_unreadable_size({});
+  EXPECT_EQ(query_file_size(dir / u"denied.mpg").bytes, 3u);
+#ifndef _WIN32
+  // A real failure other than a missing file: a link that leads to itself.
+  ASSERT_EQ(::symlink("loop.mpg", native_path(dir / u"loop.mpg").c_str()), 0);
+  EXPECT_EQ(query_file_size(dir / u"loop.mpg").error, static_cast<uint32_t>(ELOOP));
+#endif
 }
 
 #ifdef _WIN32

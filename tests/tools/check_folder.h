@@ -3,6 +3,7 @@
 // folder per case, with the settings file that names it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,19 @@ class CheckFolder {
   }
 
   ToolRuns runs;
+};
+
+// The check opens vostrel.tmp by bare name, as the program does: a test that
+// runs it in this process runs it in the working folder.
+class InWorkingFolder {
+ public:
+  explicit InWorkingFolder(const Text& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(fs_path(folder));
+  }
+  ~InWorkingFolder() { std::filesystem::current_path(old_); }
+
+ private:
+  std::filesystem::path old_;
 };
 
 }  // namespace vostrel::test

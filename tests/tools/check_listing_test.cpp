@@ -2,8 +2,6 @@
 // lister's own code in this process, where the file layer's test seam reaches.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "settings/settings.h"
 #include "text/codepage.h"
 #include "text/file_faults.h"
@@ -12,18 +10,6 @@
 
 namespace vostrel::test {
 namespace {
-
-// The check opens vostrel.tmp by bare name, as the program does.
-class InWorkingFolder {
- public:
-  explicit InWorkingFolder(const Text& folder) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(fs_path(folder));
-  }
-  ~InWorkingFolder() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
 
 struct CheckRun {
   int status;

@@ -102,11 +102,12 @@ TEST(VostrelListPlan, OldestFirstNeverWhatMustStayAndTheSummaryInWords) {
        u"To free 2.0 GB: 3 recordings, 3.0 GB. Free space now 100.0 GB; 103.0 GB once they are gone.",
        0},
       {"nothing to free",
-       {u"--plan-free", u"0"},
+       {u"--plan-free", u"0G"},
        {},
        u"To free 0.0 GB: nothing needs to go. Free space now 100.0 GB.",
        0},
-      // A series of one, or a recording without a start, is its own newest.
+      // A series of one is its own newest; a recording without a start
+      // cannot be ranked and stays.
       {"the newest of each series stays",
        {u"--plan-free", u"100G", u"--keep-newest", u"1"},
        {p0, p3},
@@ -189,7 +190,7 @@ TEST(VostrelListPlan, JsonAndCsvHoldTheRecordsWithTheirSeries) {
         {"recycle_bin_bytes", 3 * kGiB}}},
   };
   EXPECT_EQ(json::parse(run.out), expected);
-  const ProgramRun empty = c.f.runs.list({u"--plan-free", u"0", u"--format", u"json"});
+  const ProgramRun empty = c.f.runs.list({u"--plan-free", u"0G", u"--format", u"json"});
   EXPECT_EQ(json::parse(empty.out)["plan"], json::array());
 
   // CSV: the records' table with the series last; the summary among the messages.
@@ -214,6 +215,59 @@ TEST(VostrelListPlan, JsonAndCsvHoldTheRecordsWithTheirSeries) {
             u"108.0 GB once they are gone." +
                 kBin + u"\n");
 }
+
+// Three episodes of 2 GB and a failed second recording of the third, 0
+// bytes, at the same start on another tuner: with the newest one kept, the
+// good third episode stays, and only the first two are proposed.
+TEST(VostrelListPlan, AFailedNewestEpisodeLeavesTheGoodOneKept) {
+  SpaceFolder f;
+  f.add(u"24-05-01-21-00-00-0-NHK総合", SpaceFolder::metadata(u"相棒 第1話"), 2 * kGiB);
+  f.add(u"24-05-08-21-00-00-0-NHK総合", SpaceFolder::metadata(u"相棒 第2話"), 2 * kGiB);
+  f.add(u"24-05-15-21-00-00-0-NHK総合", SpaceFolder::metadata(u"相棒 第3話"), 2 * kGiB);
+  f.add(u"24-05-15-21-00-00-1-BS1", SpaceFolder::metadata(u"相棒 第3話"), 0);
+  const FixedDrive drive(kDrive);
+  const ProgramRun run = f.runs.list({u"--plan-free", u"10G", u"--keep-newest", u"1"});
+  EXPECT_EQ(run.exit_status, 4) << run.err;
+  const std::vector<Text> lines = split_at(from_utf8(run.out), u"\n");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], plan_line(0, u"24-05-01-21-00-00-0-NHK総合", u"相棒 第1話", u"2024-05-01T21:00", 2, u"相棒"));
+  EXPECT_EQ(lines[1], plan_line(1, u"24-05-08-21-00-00-0-NHK総合", u"相棒 第2話", u"2024-05-08T21:00", 2, u"相棒"));
+  EXPECT_EQ(lines[2], u"summary\tTo free 10.0 GB: 2 recordings, 4.0 GB, all that may go, 6.0 GB short. Free space "
+                      u"now 100.0 GB; 104.0 GB once they are gone.");
+}
+
+// A size in full-width characters, as a Japanese input method types it, is
+// the same size.
+TEST(VostrelListPlan, AFullWidthSizeIsTheSameSize) {
+  PlanCase c;
+  const FixedDrive drive(kDrive);
+  const ProgramRun ascii = c.f.runs.list({u"--plan-free", u"2.5G", u"--keep-newest", u"1"});
+  const ProgramRun wide = c.f.runs.list({u"--plan-free", u"２．５Ｇ", u"--keep-newest", u"１"});
+  EXPECT_EQ(wide.exit_status, ascii.exit_status) << wide.err;
+  EXPECT_EQ(wide.out, ascii.out);
+  EXPECT_NE(wide.out, "");
+}
+
+#ifndef _WIN32
+// A record folder named by its native absolute path is on a drive of this
+// computer, as the listing reads it: the plan proposes there as anywhere.
+TEST(VostrelListPlan, ANativeAbsolutePathIsALocalDrive) {
+  PlanCase c;
+  std::string native = to_utf8(c.f.runs.record_folder());
+  for (char& ch : native) {
+    if (ch == '\\') ch = '/';
+  }
+  ASSERT_EQ(native[0], '/');
+  ASSERT_TRUE(write_lines(c.f.runs.folder() / u"vostrel.ini", {u"Dir=" + from_utf8(native), u"列長20"}));
+  const FixedDrive drive(kDrive);
+  const ProgramRun run = c.f.runs.list({u"--plan-free", u"2G"});
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  const std::vector<Text> lines = split_at(from_utf8(run.out), u"\n");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], u"summary\tTo free 2.0 GB: 2 recordings, 2.0 GB. Free space now 100.0 GB; 102.0 GB once they "
+                      u"are gone.");
+}
+#endif
 
 }  // namespace
 }  // namespace vostrel::test

@@ -1,13 +1,18 @@
 // The reports of what fills the disk when the record folder has nothing in
 // it or cannot be read to its end: exit status 1 and no report at all, which
-// a plan's shortfall (4) never hides.
+// a plan's shortfall (4) never hides. And a video whose size cannot be read,
+// through every report that reads the videos.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "catalogue/folder_entries.h"
 #include "settings/settings.h"
 #include "text/file_faults.h"
+#include "text/file_io.h"
 #include "tools/drive_figures.h"
+#include "tools/lister/check_report.h"
+#include "tools/lister/list_records.h"
 #include "tools/lister/largest_report.h"
 #include "tools/lister/plan_report.h"
 #include "tools/lister/space_report.h"
@@ -71,6 +76,60 @@ TEST(VostrelListReports, AnEmptyRecordFolderIsNothingToReport) {
   }
   // A bad option comes first.
   EXPECT_EQ(f.runs.list({u"--plan-free", u"100X"}).exit_status, 2);
+}
+
+// The size of one video cannot be had (a denied look, as a share may
+// answer): that recording is neither without a video nor empty, counts in no
+// figure and is never proposed, and each report that asks its size says so.
+TEST(VostrelListReports, AVideoWhoseSizeCannotBeReadIsToldAndCountedNowhere) {
+  SpaceFolder f;
+  f.add(u"20-01-01-10-00-00-0-known", SpaceFolder::metadata(u"A"), kGiB);
+  const Text unknown = f.add(u"20-01-02-10-00-00-0-unknown", SpaceFolder::metadata(u"B"), kGiB);
+  const Text video = unknown + u"\\20-01-02-10-00-00-0-unknown.mpg";
+  const FixedDrive drive(",,,");
+  inject_unreadable_size(video);
+  const Text told = u"vostrel-list: the size of 20-01-02-10-00-00-0-unknown.mpg cannot be read (" +
+                    system_error_text(query_file_size(video).error) + u"), so it is counted nowhere\n";
+  tools::ListOptions space, largest, plan, json, check;
+  space.space = true;
+  largest.largest = 20;
+  plan.plan_free = 100 * kGiB;
+  json.format = tools::ListOptions::Format::json;
+  check.check = true;
+  struct Case {
+    const char* what;
+    Report report;
+    tools::ListOptions options;
+    std::vector<Text> out_holds;
+    std::vector<Text> out_lacks;
+    Text err;
+  };
+  const Case cases[] = {
+      {"--space", tools::print_space_report, space, {u"recordings\t2\t1073741824\t1.0 GB\n"}, {}, told},
+      {"--largest", tools::print_largest_report, largest, {u"0-known"}, {u"0-unknown"}, told},
+      {"--plan-free", tools::print_plan_report, plan, {u"0-known"}, {u"0-unknown"}, u""},
+      {"--format json", tools::print_records, json, {u"\"video_bytes\":null"}, {}, told},
+      {"--check",
+       tools::check_record_folder,
+       check,
+       {u"video-unknown\t20-01-02-10-00-00-0-unknown\tthe size of 20-01-02-10-00-00-0-unknown.mpg cannot be read: ",
+        u"summary\t1 finding: video-unknown 1\tvideo 1.0 GB, "},
+       {u"no-video", u"empty-video"},
+       u""},
+  };
+  const InWorkingFolder here(f.runs.folder().path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    c.report(c.options, Settings{}, f.runs.record_folder());
+    const Text out = from_utf8(testing::internal::GetCapturedStdout());
+    const Text err = from_utf8(testing::internal::GetCapturedStderr());
+    for (const Text& part : c.out_holds) EXPECT_NE(out.find(part), Text::npos) << to_utf8(part) << "\n" << to_utf8(out);
+    for (const Text& part : c.out_lacks) EXPECT_EQ(out.find(part), Text::npos) << to_utf8(part) << "\n" << to_utf8(out);
+    EXPECT_EQ(err, c.err);
+  }
+  inject_unreadable_size({});
 }
 
 }  // namespace

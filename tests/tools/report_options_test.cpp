@@ -11,44 +11,61 @@
 namespace vostrel::test {
 namespace {
 
-TEST(ReportOptions, SizesInBytesOrInPowersOf1024) {
+TEST(ReportOptions, SizesInPowersOf1024WithAUnit) {
   struct Case {
     const char* text;
     std::optional<uint64_t> bytes;
   };
   const Case cases[] = {
-      {"0", 0},
-      {"1000000", 1000000},
       {"800M", 800 * kMiB},
       {"50G", 50 * kGiB},
       {"50g", 50 * kGiB},
+      {"0G", 0},
       {"1.5T", 3 * (kGiB << 9)},
       {"0.5M", kMiB / 2},
       // A fraction of a byte is a whole byte: the plan frees at least the size asked.
       {"0.1G", kGiB / 10 + 1},
       {"0.00000000001T", 11},
       {"0.0000000000000000001T", 1},
-      {"18446744073709551615", UINT64_MAX},
       {"16777215T", UINT64_MAX - (kGiB << 10) + 1},
+      // Full-width, as a Japanese input method types it: digits, point and unit.
+      {"５０Ｇ", 50 * kGiB},
+      {"１．５ｔ", 3 * (kGiB << 9)},
+      {"8００M", 800 * kMiB},
+      // A number alone would be bytes where the window means GB: no size.
+      {"0", std::nullopt},
+      {"1000000", std::nullopt},
+      {"１０", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"1.5", std::nullopt},
       {"", std::nullopt},
       {"G", std::nullopt},
       {".5G", std::nullopt},
       {"5.G", std::nullopt},
       {"-1G", std::nullopt},
       {"+1G", std::nullopt},
-      {"1.5", std::nullopt},  // a fraction of a byte
       {"1.5.5G", std::nullopt},
       {"10X", std::nullopt},
       {"10K", std::nullopt},
       {"10GB", std::nullopt},
       {"1 G", std::nullopt},
-      {"18446744073709551616", std::nullopt},
+      {"1　G", std::nullopt},
+      {"１０Ｇ！", std::nullopt},
       {"16777216T", std::nullopt},
       {"99999999999999999999999G", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tools::parse_size(c.text), c.bytes) << '"' << c.text << '"';
   }
+  // The numbers that are refused for their missing unit, in ASCII for the message.
+  EXPECT_EQ(tools::number_without_unit("10"), "10");
+  EXPECT_EQ(tools::number_without_unit("１．５"), "1.5");
+  EXPECT_FALSE(tools::number_without_unit("10G"));
+  EXPECT_FALSE(tools::number_without_unit(""));
+  EXPECT_FALSE(tools::number_without_unit("1 0"));
+  EXPECT_EQ(tools::parse_count("１２"), 12);
+  EXPECT_FALSE(tools::parse_count("１２a"));
+  EXPECT_TRUE(tools::looks_like_number("３"));
 }
 
 // Each bad command line: exit status 2, nothing on standard output, the
@@ -59,7 +76,7 @@ TEST(ReportOptions, BadCommandLinesAreRefusedWithTheirReason) {
     std::vector<Text> arguments;
     std::string first_line;
   };
-  const std::string size = "a size: bytes, or a number with M, G or T such as 800M, 50G, 1.5T";
+  const std::string size = "a size: a number with M, G or T such as 800M, 50G, 1.5T";
   const Case cases[] = {
       {{u"--bogus"}, "vostrel-list: unknown argument --bogus"},
       {{u"--format", u"xml"}, "vostrel-list: --format: xml is not json or csv"},
@@ -77,7 +94,13 @@ TEST(ReportOptions, BadCommandLinesAreRefusedWithTheirReason) {
       {{u"--plan-free", u"1.5.5G"}, "vostrel-list: --plan-free: 1.5.5G is not " + size},
       {{u"--plan-free", u"10X"}, "vostrel-list: --plan-free: 10X is not " + size},
       {{u"--plan-free", u"1 G"}, "vostrel-list: --plan-free: \"1 G\" is not " + size},
-      {{u"--plan-free", u"99999999999999999999"}, "vostrel-list: --plan-free: 99999999999999999999 is not " + size},
+      {{u"--plan-free", u"99999999999999999999G"}, "vostrel-list: --plan-free: 99999999999999999999G is not " + size},
+      {{u"--plan-free", u"10"},
+       "vostrel-list: --plan-free: 10 has no unit: write 10G for 10 GB (M, G or T, in powers of 1024)"},
+      {{u"--plan-free", u"１．５"},
+       "vostrel-list: --plan-free: １．５ has no unit: write 1.5G for 1.5 GB (M, G or T, in powers of 1024)"},
+      {{u"--plan-free", u"0"},
+       "vostrel-list: --plan-free: 0 has no unit: write 0G for 0 GB (M, G or T, in powers of 1024)"},
       {{u"--plan-free", u"--keep-newest", u"2"}, "vostrel-list: --plan-free: --keep-newest is not " + size},
       {{u"--plan-free", u"1G", u"--keep-newest", u"-1"},
        "vostrel-list: --keep-newest: -1 is not a count of 0 or more"},

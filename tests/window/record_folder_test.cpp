@@ -6,12 +6,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "catalogue/recording_folder.h"
 #include "text/codepage.h"
+#include "text/file_faults.h"
 #include "text/wide.h"
 #include "window/form1_ids.h"
 #include "window_fixture.h"
@@ -23,9 +25,9 @@ namespace {
 // markers, a protected recording, one still marked as recording since long
 // ago, one with a foreign subfolder, one without a metadata file.
 const Recording kRecordings[] = {
-    {u"20-01-01-21-00-00-A", u"[字]ドラマ 第1話", u""},
-    {u"20-01-08-21-00-00-B", u"ドラマ 第2話「嵐」", u""},
-    {u"20-01-15-21-00-00-C", u"【新】ドラマ　第３話", u""},
+    {u"20-01-01-21-00-00-A", u"[字]サザエさん 第1話", u""},
+    {u"20-01-08-21-00-00-B", u"サザエさん 第2話「嵐」", u""},
+    {u"20-01-15-21-00-00-C", u"【新】サザエさん　第３話", u""},
     {u"20-02-01-10-00-00-D", u"ニュース", u"", u"1"},
     {u"20-02-02-10-00-00-E", u"映画", u"", u"65535"},
     {u"20-02-03-10-00-00-F", u"特集", u""},
@@ -87,7 +89,7 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   // Series, by size: the drama's three episodes are one series.
   ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
   // The recording without metadata is the row of those without a title.
-  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"ドラマ", u"(タイトルなし)", u"特集", u"映画", u"ニュース"}));
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"サザエさん", u"(タイトルなし)", u"特集", u"映画", u"ニュース"}));
   EXPECT_EQ(column(series, 1)[0], u"3");
   EXPECT_EQ(column(series, 2)[0], u"0.9");  // 200 + 300 + 400 MiB
   EXPECT_EQ(column(series, 3)[0], u"2020-01-01 21:00");
@@ -116,6 +118,39 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   (void)f;
 }
 
+// A video whose size cannot be read (a denied look, as a share may answer)
+// is not a missing one: 大きい順 lists it with its size unknown, after every
+// known size largest first and before them smallest first, and 点検 says why.
+TEST_F(RecordFolder, AVideoWhoseSizeCannotBeReadIsUnknownNotAbsent) {
+  inject_unreadable_size(record_folder() + u"\\20-01-08-21-00-00-B\\20-01-08-21-00-00-B.mpg");
+  start_fixture();
+  RecordFolderWindow& w = open_window();
+  inject_unreadable_size({});
+  ReportList& largest = w.list(RecordFolderWindow::kLargestPage);
+  ASSERT_EQ(largest.row_count(), 7);
+  EXPECT_EQ(column(largest, 4).back(), u"20-01-08-21-00-00-B");
+  EXPECT_EQ(column(largest, 2).back(), u"不明");
+  NMLISTVIEW click{};
+  click.hdr.hwndFrom = largest.hwnd();
+  click.hdr.code = LVN_COLUMNCLICK;
+  click.iSubItem = 2;
+  largest.notify(click.hdr);  // another column's header was the sort: ascending first
+  ASSERT_FALSE(largest.sort_descending());
+  EXPECT_EQ(column(largest, 4).front(), u"20-01-08-21-00-00-B");
+  EXPECT_EQ(column(largest, 2)[1], u"0.2");  // A: 200 MiB, the smallest known
+
+  ReportList& check = w.list(RecordFolderWindow::kCheckPage);
+  const std::vector<Text> kinds = column(check, 0);
+  EXPECT_EQ(kinds, (std::vector<Text>{u"容量不明", u"録画中のまま", u"削除不可", u"メタデータなし"}));
+  EXPECT_EQ(column(check, 2)[0].rfind(u"20-01-08-21-00-00-B.mpg の容量を調べられません (", 0), 0u) << to_utf8(column(check, 2)[0]);
+  // The series counts only the sizes it knows: A and C, 200 + 400 MiB.
+  ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
+  const std::vector<Text> titles = column(series, 0);
+  const auto drama = std::find(titles.begin(), titles.end(), u"サザエさん");
+  ASSERT_NE(drama, titles.end());
+  EXPECT_EQ(column(series, 2)[static_cast<size_t>(drama - titles.begin())], u"0.6");
+}
+
 TEST_F(RecordFolder, SortingCopyingAndSelectingAll) {
   start_fixture();
   RecordFolderWindow& w = open_window();
@@ -126,9 +161,9 @@ TEST_F(RecordFolder, SortingCopyingAndSelectingAll) {
   click.hdr.code = LVN_COLUMNCLICK;
   click.iSubItem = 0;
   series.notify(click.hdr);
-  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"(タイトルなし)", u"ドラマ", u"ニュース", u"映画", u"特集"}));
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"(タイトルなし)", u"サザエさん", u"ニュース", u"映画", u"特集"}));
   series.notify(click.hdr);
-  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"特集", u"映画", u"ニュース", u"ドラマ", u"(タイトルなし)"}));
+  EXPECT_EQ(column(series, 0), (std::vector<Text>{u"特集", u"映画", u"ニュース", u"サザエさん", u"(タイトルなし)"}));
   EXPECT_TRUE(series.sort_descending());
 
   SetFocus(series.hwnd());
@@ -149,7 +184,7 @@ TEST_F(RecordFolder, SelectingInTheListGoesByFolderName) {
   Form1& f = start_fixture();
   RecordFolderWindow& w = open_window();
   ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
-  select_rows(series, {0});  // ドラマ
+  select_rows(series, {0});  // サザエさん
   w.select_in_main_list();
   EXPECT_EQ(selected_positions(), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(f.list1.current(), 0);
@@ -232,7 +267,7 @@ TEST_F(RecordFolder, ThePlansTexts) {
     ReportList& plan = w.list(RecordFolderWindow::kPlanPage);
     // A, B, C of the drama: 0.9 GB; the others are protected, recording, foreign or without metadata.
     EXPECT_EQ(plan.row_count(), 3);
-    EXPECT_EQ(plan.cell_text(plan.row_at(0), 3), u"ドラマ");
+    EXPECT_EQ(plan.cell_text(plan.row_at(0), 3), u"サザエさん");
     Text expected = u"提案 3 件、合計 0.9 GB。削除後の空き 58.9 GB (今 58.0 GB)。\r\n目標に 0.6 GB 足りません。";
     if (recycle) expected += u"\r\nゴミ箱へ移動した録画の容量は、ゴミ箱を空にするまで空きになりません。ゴミ箱には既に 3.0 GB あります。";
     EXPECT_EQ(w.plan_lines(), expected);

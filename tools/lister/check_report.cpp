@@ -2,7 +2,6 @@
 
 #include <array>
 #include <climits>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "catalogue/cache_list.h"
@@ -18,6 +17,7 @@
 #include "tools/lister/free_space.h"
 #include "tools/lister/list_output.h"
 #include "tools/lister/program_running.h"
+#include "tools/lister/report_fields.h"
 
 namespace vostrel::tools {
 namespace {
@@ -78,12 +78,6 @@ size_t finding_count(const CheckResult& r) { return r.findings.size() + r.cache_
 
 Text ascii(const std::string& s) { return Text(s.begin(), s.end()); }
 
-Text gibibytes(unsigned long long bytes) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f GiB", static_cast<double>(bytes) / (1024.0 * 1024 * 1024));
-  return ascii(buffer);
-}
-
 // A TAB inside a name would split the finding's fields: shown by its control picture.
 Text field_text(TextView text) {
   Text out(text);
@@ -107,7 +101,8 @@ Text summary_line(const CheckResult& r) {
     first = false;
     line += ascii(kind_name(static_cast<FindingKind>(k))) + u" " + ascii(std::to_string(r.counts[k]));
   }
-  line += u"\tvideo " + gibibytes(r.video_bytes) + u", free " + (r.free_bytes ? gibibytes(*r.free_bytes) : u"--");
+  // In the unit word the window uses for the same 2^30 bytes.
+  line += u"\tvideo " + gb_text(r.video_bytes) + u", free " + (r.free_bytes ? gb_text(*r.free_bytes) : u"--");
   return line;
 }
 

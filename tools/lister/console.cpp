@@ -26,6 +26,8 @@ bool write_all(int fd, std::string_view bytes) {
 
 void use_binary_output() {}
 
+void set_stdout_encoding(bool) {}
+
 bool write_stdout(std::string_view bytes) { return write_all(STDOUT_FILENO, bytes); }
 
 void write_stderr(std::string_view bytes) { write_all(STDERR_FILENO, bytes); }

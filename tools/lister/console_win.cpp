@@ -3,7 +3,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "text/wide.h"
 #include "tools/lister/console.h"
@@ -27,6 +29,54 @@ bool is_console(HANDLE h) {
   return h != nullptr && h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
 }
 
+bool stdout_cp932 = false;
+
+// What goes to a console as characters: the start of a character cut
+// between two writes waits for the rest, and a byte-order mark (the CSV's)
+// is no character to show.
+class ConsoleText {
+ public:
+  bool write(HANDLE h, std::string_view bytes) {
+    held_.append(bytes);
+    const size_t whole = whole_characters(held_);
+    Text text = from_utf8(std::string_view(held_).substr(0, whole));
+    held_.erase(0, whole);
+    if (!started_ && !text.empty()) {
+      started_ = true;
+      if (text.front() == u'\uFEFF') text.erase(0, 1);
+    }
+    return write_wide(h, text);
+  }
+
+ private:
+  // The length of the bytes up to the last whole character.
+  static size_t whole_characters(std::string_view bytes) {
+    const size_t n = bytes.size();
+    for (size_t back = 1; back <= 4 && back <= n; ++back) {
+      const auto c = static_cast<unsigned char>(bytes[n - back]);
+      if ((c & 0xC0) == 0x80) continue;  // a trailing byte: its lead is further back
+      const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      return length > back ? n - back : n;
+    }
+    return n;
+  }
+  // In pieces that a console takes in one call, never between the two halves of a pair.
+  static bool write_wide(HANDLE h, TextView text) {
+    constexpr size_t kPiece = 8192;
+    while (!text.empty()) {
+      size_t n = std::min(text.size(), kPiece);
+      if (n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
+      DWORD written = 0;
+      if (!WriteConsoleW(h, text.data(), static_cast<DWORD>(n), &written, nullptr) || written == 0) return false;
+      text.remove_prefix(std::min<size_t>(written, n));
+    }
+    return true;
+  }
+
+  std::string held_;
+  bool started_ = false;
+};
+
 }  // namespace
 
 void use_binary_output() {
@@ -34,9 +84,16 @@ void use_binary_output() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+void set_stdout_encoding(bool cp932) { stdout_cp932 = cp932; }
+
 bool write_stdout(std::string_view bytes) {
   std::fflush(stdout);
-  return write_all(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+  const HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (!stdout_cp932 && is_console(h)) {
+    static ConsoleText console;
+    return console.write(h, bytes);
+  }
+  return write_all(h, bytes);
 }
 
 void write_stderr(std::string_view bytes) { write_all(GetStdHandle(STD_ERROR_HANDLE), bytes); }

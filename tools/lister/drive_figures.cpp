@@ -2,13 +2,13 @@
 
 #include "records/drive_space.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
 
 #include "tools/lister/console.h"
 #include "tools/lister/free_space.h"
-#include "tools/lister/size_option.h"
 
 namespace vostrel::tools {
 namespace {
@@ -18,11 +18,15 @@ constexpr const char* kTestDriveVariable = "VOSTREL_LIST_TEST_DRIVE";
 // An empty field: not known; digits: the figure; anything else: none at all.
 bool read_figure(std::string_view field, std::optional<uint64_t>& figure) {
   if (field.empty()) return true;
+  uint64_t n = 0;
   for (const char c : field) {
     if (c < '0' || c > '9') return false;
+    const auto digit = static_cast<uint64_t>(c - '0');
+    if (n > (UINT64_MAX - digit) / 10) return false;
+    n = n * 10 + digit;
   }
-  figure = parse_size(field);
-  return figure.has_value();
+  figure = n;
+  return true;
 }
 
 std::optional<DriveSpace> test_drive(std::string_view value) {

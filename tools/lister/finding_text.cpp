@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/cache_list.h"
+#include "catalogue/folder_entries.h"
 
 namespace vostrel::tools {
 namespace {
@@ -93,6 +94,8 @@ Text english_reason(const Finding& f) {
     case FindingKind::bad_metadata: return edit_reason(f.edit);
     case FindingKind::no_video: return u"no file " + f.file;
     case FindingKind::empty_video: return f.file + u" has 0 bytes";
+    case FindingKind::video_unknown:
+      return u"the size of " + f.file + u" cannot be read: " + system_error_text(f.error);
     case FindingKind::stuck_recording:
       return u"still marked as recording (protect " + decimal(static_cast<unsigned>(f.protect)) + u") since " +
              f.start + u", " + decimal(static_cast<unsigned long long>(f.days)) +

@@ -25,17 +25,20 @@ bool larger(const RecordingRecord& a, const RecordingRecord& b) {
 
 // The `count` largest, read in folder order: a video's size is asked first,
 // and the metadata file read only for a recording that is among them so far.
-// A recording without a video has no size and is never among them.
-std::vector<RecordingRecord> largest_recordings(const FolderList& folders, int count, int16_t title_width) {
+// A recording without a video, or whose video's size cannot be had, has no
+// size and is never among them: the latter is told.
+std::vector<RecordingRecord> largest_recordings(const FolderList& folders, int count, int16_t title_width,
+                                                bool cp932) {
   std::vector<RecordingRecord> heap;  // smallest on top
   const size_t keep = static_cast<size_t>(std::min(count, folders.count()));
   heap.reserve(keep + 1);
   const size_t r = folders.folder().size();
   for (int i = 0; i < folders.count(); ++i) {
     Text entry = folders.entry(i);
-    const auto size = file_size(video_path(entry, r));
+    const FileSize size = query_file_size(video_path(entry, r));
+    if (size.unknown()) tell_video_unknown(folders.name(i), size.error, cp932);
     // A later folder of the same size comes after every one held.
-    if (!size || (heap.size() == keep && *size <= *heap.front().video_bytes)) continue;
+    if (!size.bytes || (heap.size() == keep && *size.bytes <= *heap.front().video_bytes)) continue;
     const MetadataText metadata = read_metadata_text(metadata_path(entry, r));
     heap.push_back(recording_record(i, std::move(entry), folders.name(i), metadata, size, title_width));
     std::push_heap(heap.begin(), heap.end(), larger);
@@ -59,7 +62,8 @@ Text recording_line(const RecordingRecord& r) {
 int print_largest_report(const ListOptions& options, const Settings& settings, const Text& recordfolder) {
   FolderList folders;
   if (!read_report_folder(folders, recordfolder, options.cp932)) return 1;
-  const std::vector<RecordingRecord> largest = largest_recordings(folders, *options.largest, settings.title_width);
+  const std::vector<RecordingRecord> largest =
+      largest_recordings(folders, *options.largest, settings.title_width, options.cp932);
   bool written = false;
   if (options.format == ListOptions::Format::lines) {
     LineOutput lines(options.cp932, write_stdout);

@@ -1,10 +1,10 @@
 #include "tools/lister/list_options.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "records/start_time.h"
+#include "tools/lister/console.h"
 #include "tools/lister/size_option.h"
 
 namespace vostrel::tools {
@@ -51,15 +51,18 @@ const char* const kListUsage =
     "                One finding per line, KIND<TAB>folder name<TAB>reason, in\n"
     "                folder order, then the cache file's in file order. KIND is\n"
     "                no-metadata, bad-metadata (what the edit would refuse),\n"
-    "                no-video, empty-video, stuck-recording (still marked as\n"
+    "                no-video, empty-video, video-unknown (the video's size\n"
+    "                cannot be read: not known to be missing or empty, with the\n"
+    "                system's reason), stuck-recording (still marked as\n"
     "                recording a day after its start), undeletable (what the\n"
     "                delete would refuse), duplicate (same title, date and channel),\n"
     "                stale-cache (a line of a folder that is gone), other-folder\n"
     "                (a line of another record folder), bad-cache (fewer than two\n"
     "                commas: its folder is never listed) or beyond-limit (past the\n"
     "                10,000th folder). The last line is the summary:\n"
-    "                  summary<TAB>N findings: KIND n, ...<TAB>video X GiB, free Y GiB\n"
-    "                (free is -- on a network path). With --format json it prints\n"
+    "                  summary<TAB>N findings: KIND n, ...<TAB>video X GB, free Y GB\n"
+    "                (a GB is 2^30 bytes; free is -- on a network path). With\n"
+    "                --format json it prints\n"
     "                {\"findings\": [...], \"summary\": {...}} instead.\n"
     "                  vostrel-list --check\n"
     "  --prune-cache the check, then rewrite vostrel.tmp without its stale-cache and\n"
@@ -99,14 +102,14 @@ const char* const kListUsage =
     "                A recording without a video is not among them. --format json\n"
     "                and csv print their full records, as --format does.\n"
     "  --plan-free SIZE\n"
-    "                which recordings could go to free SIZE: a number of bytes or\n"
-    "                one with M, G or T (powers of 1024: 800M, 50G, 1.5T). It only\n"
+    "                which recordings could go to free SIZE: a number with M, G or\n"
+    "                T (powers of 1024: 800M, 50G, 1.5T; full-width too). It only\n"
     "                proposes; nothing is deleted. Oldest first (those without a\n"
     "                start last), until their videos reach SIZE; never a recording\n"
     "                that is protected or still recording (read now, not from the\n"
     "                cache), has no readable metadata file or protect value, no\n"
-    "                video or an empty one, or a folder that the delete would\n"
-    "                refuse:\n"
+    "                video, an empty one or one whose size cannot be read, or a\n"
+    "                folder that the delete would refuse:\n"
     "                  plan<TAB>INDEX<TAB>FOLDER<TAB>TITLE<TAB>START<TAB>BYTES<TAB>\n"
     "                  GB<TAB>SERIES\n"
     "                then a summary line with the free space now and after, and\n"
@@ -118,7 +121,9 @@ const char* const kListUsage =
     "  --keep-newest N\n"
     "                with --plan-free: never propose the N newest recordings of\n"
     "                each series (a recording whose title gives no series is a\n"
-    "                series of its own)\n"
+    "                series of its own). Only a recording that holds a programme\n"
+    "                counts among them: its video's size known and above 0, not\n"
+    "                still recording, with a start; a protected one counts too.\n"
     "  --help        print this text\n"
     "\n"
     "Messages go to standard error, in the encoding of the output; on a terminal a\n"
@@ -141,7 +146,7 @@ std::string shown(const char* text) {
   return value.empty() || value.find(' ') != std::string::npos ? "\"" + value + "\"" : value;
 }
 
-constexpr const char* kSeeTheUsage = "vostrel-list --help shows how to use it.\n";
+constexpr const char* kSeeTheUsage = "vostrel-list --help shows how to use it.";
 
 // What makes no sense beside a report of what fills the disk; empty when nothing.
 std::string report_refusal(const ListOptions& options, int reports) {
@@ -191,7 +196,7 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
   const auto refuse = [&](const char* option, const char* value, const char* takes) {
     bad = std::string(option) + ": " + shown(value) + " is not " + takes;
   };
-  constexpr const char* kSize = "a size: bytes, or a number with M, G or T such as 800M, 50G, 1.5T";
+  constexpr const char* kSize = "a size: a number with M, G or T such as 800M, 50G, 1.5T";
   for (int i = 1; i < argc && bad.empty(); ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--space") == 0) {
@@ -209,7 +214,13 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
     } else if (std::strcmp(a, "--plan-free") == 0) {
       reports += options.plan_free ? 0 : 1;
       if (const char* v = value_of(i, "--plan-free", kSize)) {
-        if (!(options.plan_free = parse_size(v))) refuse("--plan-free", v, kSize);
+        if (const auto number = number_without_unit(v)) {
+          // The window's field means GB: a bare number is asked again, not taken as bytes.
+          bad = "--plan-free: " + shown(v) + " has no unit: write " + *number + "G for " + *number +
+                " GB (M, G or T, in powers of 1024)";
+        } else if (!(options.plan_free = parse_size(v))) {
+          refuse("--plan-free", v, kSize);
+        }
       }
     } else if (std::strcmp(a, "--keep-newest") == 0) {
       if (const char* v = value_of(i, "--keep-newest", "a count of 0 or more")) {
@@ -238,7 +249,7 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
         if (!(options.now = local_time(from_utf8(v)))) refuse("--now", v, "a time YYYY-MM-DDTHH:MM");
       }
     } else if (std::strcmp(a, "--help") == 0) {
-      std::fputs(kListUsage, stdout);
+      write_stdout(kListUsage);
       exit_status = 0;
       return std::nullopt;
     } else {
@@ -249,8 +260,9 @@ std::optional<ListOptions> parse_list_options(int argc, const char* const* argv,
   if (bad.empty()) bad = report_refusal(options, reports);
   if (bad.empty()) bad = other_refusal(options);
   if (!bad.empty()) {
-    // The reason and where the usage is, not the whole usage after it.
-    std::fprintf(stderr, "vostrel-list: %s\n%s", bad.c_str(), kSeeTheUsage);
+    // The reason and where the usage is, not the whole usage after it; in
+    // UTF-8, whatever the options asked, or on a console as characters.
+    write_message(from_utf8("vostrel-list: " + bad) + u"\r" + from_utf8(kSeeTheUsage), false);
     exit_status = 2;
     return std::nullopt;
   }

@@ -99,6 +99,7 @@ int list_main(int argc, const char* const* argv) {
   int status = 0;
   const auto options = parse_list_options(argc, argv, status);
   if (!options) return status;
+  set_stdout_encoding(options->cp932);
   return list_recordings(*options);
 }
 

@@ -12,6 +12,7 @@
 #include "tools/lister/list_output.h"
 #include "tools/lister/record_csv.h"
 #include "tools/lister/record_json.h"
+#include "tools/lister/report_folder.h"
 #include "records/recording_record.h"
 
 namespace vostrel::tools {
@@ -56,10 +57,11 @@ int print_records(const ListOptions& options, const Settings& settings, const Te
   for (int i = 0; i < folders.count(); ++i) {
     Text entry = folders.entry(i);
     const MetadataText metadata = read_metadata_text(metadata_path(entry, r));
-    const auto video = file_size(video_path(entry, r));
+    const FileSize video = query_file_size(video_path(entry, r));
     const RecordingRecord record =
         recording_record(i, std::move(entry), folders.name(i), metadata, video, settings.title_width);
     if (!filter.passes(record, metadata)) continue;
+    if (record.video_unknown()) tell_video_unknown(record.name, record.video_error, options.cp932);
     if (json) {
       out.add(array.element(record_json(record)));
     } else {

@@ -1,6 +1,8 @@
 #pragma once
 // The record folder as the reports of what fills the disk read it: whole, or
 // not at all.
+#include <cstdint>
+
 #include "catalogue/folder_list.h"
 #include "text/text.h"
 
@@ -14,5 +16,9 @@ bool read_report_folder(FolderList& folders, const Text& recordfolder, bool cp93
 
 // After the report: the folders past the 10,000th, which no report counts.
 void tell_folders_left_out(const FolderList& folders, bool cp932);
+
+// A video whose size could not be had (the system's error): not missing, not
+// empty, and in no figure; said on standard error as it is met.
+void tell_video_unknown(TextView folder_name, uint32_t error, bool cp932);
 
 }  // namespace vostrel::tools

@@ -125,6 +125,7 @@ int print_space_report(const ListOptions& options, const Settings& settings, con
   uint64_t bytes = 0;
   for (int i = 0; i < folders.count(); ++i) {
     const RecordingRecord r = read_recording_record(folders, i, settings.title_width);
+    if (r.video_unknown()) tell_video_unknown(r.name, r.video_error, options.cp932);
     bytes += r.video_bytes.value_or(0);
     tally.add(r);
   }
