@@ -1,6 +1,8 @@
 #include "text/file_faults.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace vostrel {
@@ -12,6 +14,12 @@ std::atomic<FileFault> injected{FileFault::none};
 std::atomic<bool> any_unlistable{false};
 std::mutex unlistable_mutex;
 Text unlistable;
+
+std::atomic<bool> any_blocked{false};
+std::mutex blocked_mutex;
+std::condition_variable block_lifted;
+Text blocked;
+int waiting = 0;
 
 }  // namespace
 
@@ -29,6 +37,29 @@ bool listing_fails(TextView folder) {
   if (!any_unlistable.load(std::memory_order_relaxed)) return false;
   const std::lock_guard lock(unlistable_mutex);
   return folder == unlistable;
+}
+
+void block_reads_of(const Text& path) {
+  {
+    const std::lock_guard lock(blocked_mutex);
+    blocked = path;
+    any_blocked.store(!path.empty(), std::memory_order_relaxed);
+  }
+  block_lifted.notify_all();
+}
+
+int blocked_reads() {
+  const std::lock_guard lock(blocked_mutex);
+  return waiting;
+}
+
+void wait_while_read_blocked(TextView path) {
+  if (!any_blocked.load(std::memory_order_relaxed)) return;
+  std::unique_lock lock(blocked_mutex);
+  if (path != blocked) return;
+  ++waiting;
+  block_lifted.wait_for(lock, std::chrono::seconds(30), [path] { return path != blocked; });
+  --waiting;
 }
 
 }  // namespace vostrel

@@ -147,6 +147,7 @@ FileBytes read_open_file(FileDescriptor& file, size_t size_limit) {
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
+  wait_while_read_blocked(path);
   FileDescriptor file(::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   return read_open_file(file, size_limit);
 }

@@ -68,6 +68,7 @@ bool refuses_writing() {
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
+  wait_while_read_blocked(path);
   FileBytes result;
   Handle file(CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));

@@ -53,7 +53,7 @@ void DiskBar::create(HWND parent, const Dpi& dpi, int id, HFONT font) {
   static const ATOM registered = register_control_class(kDiskBarClass, &DiskBar::procedure);
   (void)registered;
   font_ = font;
-  Control::create(parent, kDiskBarClass, WS_VISIBLE, 0, {0, 0, 1000, kHeight}, dpi, id);
+  Control::create(parent, kDiskBarClass, WS_VISIBLE, 0, {0, 0, 1000, kLegendTop + 2 * kLegendLine}, dpi, id);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   parts_[kRecordings].label = u"この録画フォルダの録画";
   parts_[kBin].label = u"ゴミ箱";
@@ -89,6 +89,18 @@ void DiskBar::set_figures(const SpaceFigures& f) {
   shares_ = !f.recordings_exceed_used;
   if (f.recordings_exceed_used) note_ += u"録画の大きさがドライブの使用量を超えています (スパースまたは圧縮されたファイル)。";
   InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+float DiskBar::height_for(float width) const {
+  const float legend = kLegendTop + 2 * kLegendLine;
+  if (note_.empty()) return legend;
+  HDC dc = GetDC(hwnd_);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  RECT r{0, 0, std::max(1, dpi_->to_pixels(width)), 0};
+  DrawTextW(dc, wide(note_), static_cast<int>(note_.size()), &r, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  return legend + dpi_->to_twips(r.bottom - r.top);
 }
 
 Text DiskBar::legend_text() const {
@@ -142,7 +154,7 @@ void DiskBar::paint(HDC dc, const RECT& client) const {
     ++slot;
   }
   if (!note_.empty()) {
-    const int top = client.top + dpi_->to_pixels(kLegendTop) + ((slot + 1) / 2) * line;
+    const int top = client.top + dpi_->to_pixels(kLegendTop) + 2 * line;
     RECT text_rect{client.left, top, client.right, client.bottom};
     DrawTextW(dc, wide(note_), static_cast<int>(note_.size()), &text_rect, DT_WORDBREAK | DT_NOPREFIX);
   }

@@ -4,6 +4,7 @@
 
 #include "catalogue/related_files.h"
 #include "text/wide.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 namespace {
@@ -45,6 +46,7 @@ Text FileListBox::selected_path() const {
 
 LRESULT CALLBACK FileListBox::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                         DWORD_PTR self_pointer) {
+  return guarded([&]() -> LRESULT {
   auto* self = reinterpret_cast<FileListBox*>(self_pointer);
   int button = 0;
   if (message == WM_LBUTTONDOWN) button = 1;
@@ -58,6 +60,7 @@ LRESULT CALLBACK FileListBox::procedure(HWND hwnd, UINT message, WPARAM wparam, 
   if (GetCapture() == hwnd) ReleaseCapture();
   self->on_mouse_down(button);
   return result;
+  });
 }
 
 }  // namespace vostrel

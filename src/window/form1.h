@@ -46,6 +46,8 @@ class Form1 : public ScanView {
 
   // Shortcut keys and the Tab order; true when the message was used up.
   bool pre_translate(MSG& message);
+  // The same, an exception its handlers let escape reported as the last resort.
+  bool pre_translate_guarded(MSG& message);
 
   // Startup, refresh, status line, closing.
   void status_tick();
