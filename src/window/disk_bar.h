@@ -26,6 +26,9 @@ class DiskBar : public Control {
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void paint(HDC dc, const RECT& client) const;
+  Text part_label(int part) const;
+  // The legend's lines at a width in pixels: two, or one a part.
+  int legend_lines(HDC dc, int width) const;
 
   struct Part {
     Text label;

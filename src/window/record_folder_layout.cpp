@@ -144,21 +144,15 @@ void RecordFolderWindow::place_beside(HWND main_window) {
       std::max(std::min(static_cast<int>(outer.bottom - outer.top), work_height), static_cast<int>(least.y));
   RECT main{};
   GetWindowRect(main_window, &main);
-  const int right_room = work.right - main.right;
-  const int left_room = main.left - work.left;
   int x;
-  if (right_room >= width) {
+  if (work.right - main.right >= width) {
     x = main.right;  // beside it, to the right
-  } else if (left_room >= width) {
+  } else if (main.left - work.left >= width) {
     x = main.left - width;  // or to the left
-  } else if (std::max(right_room, left_room) >= least.x) {
-    // Narrowed to the room beside it.
-    width = std::max(right_room, left_room);
-    x = right_room >= left_room ? main.right : main.left - width;
   } else {
-    // Over the main window, narrowed to leave its list in view as far as
-    // it can: from the screen's right edge, as wide as the room right of
-    // the list's middle, but no narrower than its least.
+    // Over the main window's right part, from the screen's right edge, and
+    // narrowed where need be to leave the titles in the left half of its
+    // list in view; no narrower than its least.
     RECT list{};
     if (setup_.main_list) GetWindowRect(setup_.main_list, &list);
     const int list_middle = setup_.main_list ? (list.left + list.right) / 2 : (main.left + main.right) / 2;

@@ -18,6 +18,9 @@ Text start_cell(const std::optional<Text>& start) { return listed_date(start); }
 
 Text count_text(int n) { return group_thousands(n); }
 
+// The widest date a column shows, whatever the font.
+constexpr char16_t kDateSample[] = u"00/00/00 00:00";
+
 // Text columns compare as text; a missing value sorts before every value.
 bool text_before(const std::optional<Text>& a, const std::optional<Text>& b) {
   if (a.has_value() != b.has_value()) return !a.has_value();
@@ -33,18 +36,21 @@ void RecordFolderWindow::set_up_pages() {
                              {{u"シリーズ", 3150, false, true},
                               {u"件数", 600, true},
                               {u"容量 (GB)", 1250, true},
-                              {u"最古", 1500},
-                              {u"最新", 1500},
+                              {u"最古", 1500, false, false, kDateSample},
+                              {u"最新", 1500, false, false, kDateSample},
                               {u"プロテクト", 1050, true},
                               {u"録画中", 800, true}});
   lists_[kLargestPage].create(hwnd_, d, kFirstListId + 1,
                               {{u"タイトル", 3700, false, true},
-                               {u"開始", 1500},
+                               {u"開始", 1500, false, false, kDateSample},
                                {u"容量", 850, true},
                                {u"状態", 1300},
                                {u"フォルダ", 3000}});
   lists_[kPlanPage].create(hwnd_, d, kFirstListId + 2,
-                           {{u"タイトル", 3800, false, true}, {u"開始", 1500}, {u"容量", 850, true}, {u"シリーズ", 3500}});
+                           {{u"タイトル", 3800, false, true},
+                            {u"開始", 1500, false, false, kDateSample},
+                            {u"容量", 850, true},
+                            {u"シリーズ", 3500}});
   lists_[kCheckPage].create(hwnd_, d, kFirstListId + 3,
                             {{u"種類", 1500}, {u"録画", 3300, false, true}, {u"内容", 5900, false, true}});
 
@@ -116,7 +122,7 @@ void RecordFolderWindow::show_advice() {
   ReportList& check = lists_[kCheckPage];
   const int focused = check.focused_position();
   if (focused < 0 || focused >= check.row_count()) {
-    advice_.set_text(u"");
+    advice_.set_text(check.row_count() > 0 ? u"行を選ぶと、その意味と対処をここに示します。" : u"");
     return;
   }
   const FindingKind kind = report_.findings[static_cast<size_t>(check.row_at(focused))].kind;

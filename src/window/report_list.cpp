@@ -113,13 +113,18 @@ std::vector<float> ReportList::column_widths(const Dpi& dpi, float list_width) c
   HDC dc = GetDC(hwnd_);
   const HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
   const float caption_room = dpi.to_twips(32 * dpi.dots_per_inch / 96);
+  const float cell_room = dpi.to_twips(16 * dpi.dots_per_inch / 96);
+  const auto text_width = [&](const Text& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide(text), static_cast<int>(text.size()), &size);
+    return dpi.to_twips(size.cx);
+  };
   std::vector<float> widths;
   float taken = 0;
   int stretching = 0;
   for (const Column& c : columns_) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide(c.title), static_cast<int>(c.title.size()), &size);
-    widths.push_back(std::max(c.width, dpi.to_twips(size.cx) + caption_room));
+    widths.push_back(std::max({c.width, text_width(c.title) + caption_room,
+                               c.sample.empty() ? 0.0f : text_width(c.sample) + cell_room}));
     taken += widths.back();
     stretching += c.stretch ? 1 : 0;
   }

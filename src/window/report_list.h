@@ -21,6 +21,7 @@ class ReportList : public Control {
     float width;  // twips: the least, and the header's caption never cut
     bool right_aligned = false;
     bool stretch = false;  // takes a share of the width the others leave
+    Text sample;           // a cell's widest text, never cut ("00/00/00 00:00")
   };
 
   void create(HWND parent, const Dpi& dpi, int id, const std::vector<Column>& columns);

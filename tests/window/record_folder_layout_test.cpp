@@ -134,23 +134,23 @@ class RecordFolderLayout : public WindowTest, public ::testing::WithParamInterfa
       const int height = c.rect.bottom - c.rect.top;
       EXPECT_GT(width, 0);
       EXPECT_GT(height, 0);
-      if (c.window_class == L"SysTabControl32") continue;
+      if (c.window_class == u"SysTabControl32") continue;
       for (size_t j = i + 1; j < children.size(); ++j) {
-        if (children[j].window_class != L"SysTabControl32") {
+        if (children[j].window_class != u"SysTabControl32") {
           EXPECT_FALSE(overlap(c.rect, children[j].rect)) << to_utf8(children[j].text);
         }
       }
-      if (c.window_class == L"Button") {
+      if (c.window_class == u"Button") {
         EXPECT_GE(width, text_size(w.hwnd(), font_, c.text).cx + dpi_.to_pixels(120));
-      } else if (c.window_class == L"Static" && (c.text.find(u"(&") != Text::npos)) {
+      } else if (c.window_class == u"Static" && (c.text.find(u"(&") != Text::npos)) {
         Text shown = c.text;  // a label: its access key's "&" does not show
         shown.erase(shown.find(u'&'), 1);
         EXPECT_GE(width, text_size(w.hwnd(), font_, shown).cx);
-      } else if (c.window_class == L"Static" && !c.text.empty() && c.hwnd != GetDlgItem(w.hwnd(), 2) &&
+      } else if (c.window_class == u"Static" && !c.text.empty() && c.hwnd != GetDlgItem(w.hwnd(), 2) &&
                  c.hwnd != GetDlgItem(w.hwnd(), 5)) {
         // The figures, a message, the advice: wrapped, every line shows.
         EXPECT_GE(height, text_size(w.hwnd(), font_, c.text, width).cy);
-      } else if (c.window_class == L"SysListView32") {
+      } else if (c.window_class == u"SysListView32") {
         const HWND header = ListView_GetHeader(c.hwnd);
         for (int k = 0; k < Header_GetItemCount(header); ++k) {
           wchar_t caption[64] = {};
@@ -164,7 +164,7 @@ class RecordFolderLayout : public WindowTest, public ::testing::WithParamInterfa
           EXPECT_GE(r.right - r.left, text_size(w.hwnd(), font_, from_wide(caption)).cx + dpi_.to_pixels(180))
               << to_utf8(from_wide(caption));
         }
-      } else if (c.window_class == L"VostrelDiskBar") {
+      } else if (c.window_class == u"VostrelDiskBar") {
         // The bar, two lines of legend and its notes, wrapped.
         const Text note = w.disk_bar().legend_text();
         const Text notes = note.substr(note.rfind(u'\n') == Text::npos ? 0 : note.rfind(u'\n') + 1);

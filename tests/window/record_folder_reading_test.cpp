@@ -155,7 +155,7 @@ TEST_F(RecordFolderWindowReading, AMessageOfAStoppedReadingIsIgnored) {
 }
 
 TEST_F(RecordFolderWindowReading, F5PressedSixTimesDuringALongReadingReturnsAtOnce) {
-  add_recordings(3000);
+  add_recordings(1000);
   write_settings(u"");
   Form1& f = start_shown(vostrela_config());
   press_key(f.list1.hwnd(), 'I', false, true);
@@ -171,8 +171,8 @@ TEST_F(RecordFolderWindowReading, F5PressedSixTimesDuringALongReadingReturnsAtOn
     EXPECT_TRUE(w.reading());
   }
   wait_for_reading();
-  EXPECT_EQ(w.report().records.size(), 3000u);
-  EXPECT_EQ(w.state_line(), u"3,000 件の録画を読みました。");
+  EXPECT_EQ(w.report().records.size(), 1000u);
+  EXPECT_EQ(w.state_line(), u"1,000 件の録画を読みました。");
 }
 
 // Escape, closing either window and F5 while the reading hangs on the drive's

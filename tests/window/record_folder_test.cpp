@@ -57,11 +57,11 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   EXPECT_EQ(column(check, 1)[2], u"20-02-04-10-00-00-G");  // no title: the folder name
   // A stuck recording: the date as in the main list, its mark in words.
   const Text stuck = column(check, 2)[0];
-  EXPECT_EQ(stuck.substr(0, 32), u"20/02/02 10:00 から録画中の印が残っています (");
+  EXPECT_EQ(stuck.substr(0, 31), u"20/02/02 10:00 から録画中の印が残っています (");
   EXPECT_EQ(stuck.find(u"65535"), Text::npos);
   // A line of advice for the focused finding.
   w.show_page(RecordFolderWindow::kCheckPage);
-  EXPECT_EQ(w.advice_line(), u"");
+  EXPECT_EQ(w.advice_line(), u"行を選ぶと、その意味と対処をここに示します。");
   ListView_SetItemState(check.hwnd(), 1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
   EXPECT_EQ(w.advice_line().substr(0, 6), u"削除不可: ");
   ListView_SetItemState(check.hwnd(), 2, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
@@ -359,7 +359,7 @@ TEST_F(RecordFolder, ThePlanPageShowsThePlanForItsDefaultsOnceTheRecordsAreRead)
   // Nothing pressed: the default 1.0 GB takes the drama's three episodes.
   EXPECT_EQ(w.plan_size_edit().text(), u"1.0");
   EXPECT_EQ(w.list(RecordFolderWindow::kPlanPage).row_count(), 3);
-  EXPECT_EQ(w.plan_lines().substr(0, 16), u"提案 3 件、合計 0.9 GB。");
+  EXPECT_EQ(w.plan_lines().substr(0, 17), u"提案 3 件、合計 0.9 GB。");
   EXPECT_EQ(w.current_page(), RecordFolderWindow::kSeriesPage);
 }
 
