@@ -85,8 +85,8 @@ Text japanese_reason(const Finding& f) {
     case FindingKind::no_video: return f.file + u" がありません";
     case FindingKind::empty_video: return f.file + u" が 0 バイトです";
     case FindingKind::stuck_recording:
-      return listed_date(f.start) + u" から録画中の印が残っています (" + decimal(static_cast<unsigned long long>(f.days)) +
-             u" 日前)";
+      return listed_date(f.start) + u" から録画中の印が残っています (" +
+             decimal(static_cast<unsigned long long>(f.days)) + u" 日前)";
     case FindingKind::undeletable: return deletion_reason(f.deletion);
     case FindingKind::duplicate: {
       Text reason;
@@ -112,17 +112,22 @@ Text japanese_status(const RecordingRecord& record) {
 Text japanese_advice(FindingKind kind) {
   switch (kind) {
     case FindingKind::no_metadata:
-      return u"メタデータファイルがないか読めないため、タイトルも日時も分かりません。中身を確かめてから、残すか削除するかを決めてください。";
+      return u"メタデータファイルがないか読めないため、タイトルも日時も分かりません。中身を確かめてから、残すか削除する"
+             u"かを決めてください。";
     case FindingKind::bad_metadata:
-      return u"メタデータファイルの一部が読めないか要素が欠けているため、タイトルやプロテクトを修正できません。録画ソフトで開けるか確かめてください。";
+      return u"メタデータファイルの一部が読めないか要素が欠けているため、タイトルやプロテクトを修正できません。録画ソフ"
+             u"トで開けるか確かめてください。";
     case FindingKind::no_video:
-      return u"動画ファイルがないため再生できません。録画に失敗したか、動画だけが移されたものです。要らなければ削除できます。";
+      return u"動画ファイルがないため再生できません。録画に失敗したか、動画だけが移されたものです。要らなければ削除でき"
+             u"ます。";
     case FindingKind::empty_video:
       return u"動画ファイルが空 (0 バイト) で再生できません。録画に失敗した跡です。要らなければ削除できます。";
     case FindingKind::stuck_recording:
-      return u"録画が終わっているのに録画中の印が残っていて、削除できません。録画していないことを確かめ、プロテクトのチェックを外して修正すると印が消えます。";
+      return u"録画が終わっているのに録画中の印が残っていて、削除できません。録画していないことを確かめ、プロテクトのチ"
+             u"ェックを外して修正すると印が消えます。";
     case FindingKind::undeletable:
-      return u"録画のものではないフォルダやリンクがあるか、フォルダを調べられないため、このプログラムでは削除しません。エクスプローラーで中身を確かめてください。";
+      return u"録画のものではないフォルダやリンクがあるか、フォルダを調べられないため、このプログラムでは削除しません。"
+             u"エクスプローラーで中身を確かめてください。";
     case FindingKind::duplicate:
       return u"同じ番組の録画が複数あります。「一覧で選択」で、残すものを除いた録画を選べます。";
     case FindingKind::stale_cache:

@@ -46,7 +46,6 @@ Text FileListBox::selected_path() const {
 
 LRESULT CALLBACK FileListBox::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                         DWORD_PTR self_pointer) {
-  return guarded([&]() -> LRESULT {
   auto* self = reinterpret_cast<FileListBox*>(self_pointer);
   int button = 0;
   if (message == WM_LBUTTONDOWN) button = 1;
@@ -58,9 +57,11 @@ LRESULT CALLBACK FileListBox::procedure(HWND hwnd, UINT message, WPARAM wparam, 
   const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
   if (button == 1) DefSubclassProc(hwnd, WM_LBUTTONUP, 0, lparam);
   if (GetCapture() == hwnd) ReleaseCapture();
-  self->on_mouse_down(button);
-  return result;
+  guarded([&] {
+    self->on_mouse_down(button);
+    return LRESULT{0};
   });
+  return result;
 }
 
 }  // namespace vostrel

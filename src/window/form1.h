@@ -209,6 +209,7 @@ class Form1 : public ScanView {
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls();
   void create_tooltips();
   void create_menu();

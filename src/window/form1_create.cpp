@@ -216,7 +216,6 @@ void Form1::show(int show_command) {
 }
 
 LRESULT CALLBACK Form1::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return guarded([&]() -> LRESULT {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
     auto* self = static_cast<Form1*>(create->lpCreateParams);
@@ -225,8 +224,8 @@ LRESULT CALLBACK Form1::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
   }
   auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return self->handle(message, wparam, lparam);
-  });
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return self->handle(message, wparam, lparam); });
 }
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {

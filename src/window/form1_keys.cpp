@@ -125,7 +125,11 @@ void Form1::list1_key_down() {
 }
 
 LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return guarded([&]() -> LRESULT {
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return list1_message(hwnd, message, wparam, lparam); });
+}
+
+LRESULT Form1::list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   const WNDPROC base = self->list1_base_procedure_;
   switch (message) {
@@ -154,7 +158,6 @@ LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, 
     }
   }
   return CallWindowProcW(base, hwnd, message, wparam, lparam);
-  });
 }
 
 void Form1::run_event_turn() {

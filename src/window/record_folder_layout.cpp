@@ -35,7 +35,8 @@ Text shown_caption(const Text& caption) {
 
 float RecordFolderWindow::text_width(const Text& text) const {
   HDC dc = GetDC(hwnd_);
-  const HGDIOBJ old = SelectObject(dc, setup_.font ? static_cast<HGDIOBJ>(setup_.font) : GetStockObject(DEFAULT_GUI_FONT));
+  const HGDIOBJ old =
+      SelectObject(dc, setup_.font ? static_cast<HGDIOBJ>(setup_.font) : GetStockObject(DEFAULT_GUI_FONT));
   SIZE size{};
   GetTextExtentPoint32W(dc, wide(text), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
@@ -46,7 +47,8 @@ float RecordFolderWindow::text_width(const Text& text) const {
 float RecordFolderWindow::text_height(const Text& text, float width) const {
   if (text.empty()) return 0;
   HDC dc = GetDC(hwnd_);
-  const HGDIOBJ old = SelectObject(dc, setup_.font ? static_cast<HGDIOBJ>(setup_.font) : GetStockObject(DEFAULT_GUI_FONT));
+  const HGDIOBJ old =
+      SelectObject(dc, setup_.font ? static_cast<HGDIOBJ>(setup_.font) : GetStockObject(DEFAULT_GUI_FONT));
   RECT r{0, 0, std::max(1, dpi_.to_pixels(width)), 0};
   DrawTextW(dc, wide(text), static_cast<int>(text.size()), &r, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
   SelectObject(dc, old);
@@ -95,9 +97,9 @@ float RecordFolderWindow::plan_rows_width(const Metrics& m) const {
 float RecordFolderWindow::advice_height(float width) const {
   // The longest advice, so that the list keeps its height as the focus moves.
   float height = 0;
-  for (const FindingKind kind : {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video,
-                                 FindingKind::empty_video, FindingKind::stuck_recording, FindingKind::undeletable,
-                                 FindingKind::duplicate}) {
+  for (const FindingKind kind :
+       {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video, FindingKind::empty_video,
+        FindingKind::stuck_recording, FindingKind::undeletable, FindingKind::duplicate}) {
     height = std::max(height, text_height(japanese_kind_label(kind) + u": " + japanese_advice(kind), width));
   }
   return height;
@@ -106,8 +108,8 @@ float RecordFolderWindow::advice_height(float width) const {
 void RecordFolderWindow::minimum_size(POINT& size) const {
   const Metrics m = metrics();
   const float page_width = std::max(plan_rows_width(m), m.tab_captions);
-  const float width = 2 * kMargin + std::max({m.tab_frame_width + page_width,
-                                              m.select_button + kMargin + m.read_button});
+  const float width =
+      2 * kMargin + std::max({m.tab_frame_width + page_width, m.select_button + kMargin + m.read_button});
   const float inner = width - 2 * kMargin;
   const float page = inner - m.tab_frame_width;
   // The plan page is the tallest: its row, a message of two lines, a list

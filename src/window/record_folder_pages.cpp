@@ -105,8 +105,11 @@ void RecordFolderWindow::set_up_pages() {
   for (ReportList& l : lists_) {
     l.on_activate = [this] { select_in_main_list(); };
     l.on_copy = [this](bool copied) {
-      if (copied) clear_message();
-      else show_message(u"クリップボードに書き込めませんでした。ほかのプログラムが使っています。");
+      if (copied) {
+        clear_message();
+      } else {
+        show_message(u"クリップボードに書き込めませんでした。ほかのプログラムが使っています。");
+      }
     };
   }
   for (int i = 0; i < kPages; ++i) {

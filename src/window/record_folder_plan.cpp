@@ -74,7 +74,8 @@ void RecordFolderWindow::propose() {
 void RecordFolderWindow::show_plan(const Plan& plan) {
   plan_ = plan;
   lists_[kPlanPage].set_rows(static_cast<int>(plan_.proposed.size()), -1, false);
-  plan_text_.set_text(japanese_plan_summary(plan_, space_.drive, setup_.recycle, is_local_drive(snapshot_.recordfolder)));
+  plan_text_.set_text(
+      japanese_plan_summary(plan_, space_.drive, setup_.recycle, is_local_drive(snapshot_.recordfolder)));
   clear_message();
   layout();
 }

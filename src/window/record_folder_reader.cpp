@@ -110,8 +110,8 @@ void read_record_folder(RecordFolderReading& reading, const RecordFolderSnapshot
     reading.progress(done);
   };
   KeptMetadata kept;
-  RecordFolderReport report =
-      read_recordings(snapshot, reading.stop(), [&](int done, int) { progress(done); }, &kept);
+  RecordFolderReport report = read_recordings(
+      snapshot, reading.stop(), [&](int done, int) { progress(done); }, &kept);
   if (report.complete) {
     // The plan reads the records it proposes again, so it takes a copy of
     // them; the pages take the report meanwhile.
@@ -119,11 +119,11 @@ void read_record_folder(RecordFolderReading& reading, const RecordFolderSnapshot
     reading.hand_over_report(std::move(report), drive);
     const SizeField size = read_size_field(default_size_field(drive));
     if (!reading.stop()) {
-      reading.hand_over_plan(make_plan(snapshot.recordfolder, std::move(records), {size.bytes, keep_newest},
-                                        snapshot.title_width));
+      reading.hand_over_plan(
+          make_plan(snapshot.recordfolder, std::move(records), {size.bytes, keep_newest}, snapshot.title_width));
     }
-    reading.hand_over_findings(
-        check_recordings(snapshot, reading.stop(), [&](int done, int) { progress(count + done); }, &kept));
+    reading.hand_over_findings(check_recordings(
+        snapshot, reading.stop(), [&](int done, int) { progress(count + done); }, &kept));
   }
 }
 

@@ -119,8 +119,8 @@ void RecordFolderWindow::create_controls() {
   // The labels' access keys reach the edit after them.
   SetWindowLongW(plan_size_label_.hwnd(), GWL_STYLE, GetWindowLongW(plan_size_label_.hwnd(), GWL_STYLE) & ~SS_NOPREFIX);
   SetWindowLongW(plan_keep_label_.hwnd(), GWL_STYLE, GetWindowLongW(plan_keep_label_.hwnd(), GWL_STYLE) & ~SS_NOPREFIX);
-  Control* all[] = {&heading_,    &state_,         &plan_size_label_, &plan_size_,   &plan_keep_label_, &plan_keep_,
-                    &plan_button_, &plan_message_, &plan_text_,       &advice_,      &select_button_,   &read_button_};
+  Control* all[] = {&heading_,     &state_,        &plan_size_label_, &plan_size_, &plan_keep_label_, &plan_keep_,
+                    &plan_button_, &plan_message_, &plan_text_,       &advice_,    &select_button_,   &read_button_};
   for (Control* c : all) c->set_font(font);
   for (ReportList& l : lists_) l.set_font(font);
   SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -271,7 +271,6 @@ LRESULT RecordFolderWindow::notify(const NMHDR& header) {
 }
 
 LRESULT CALLBACK RecordFolderWindow::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  return guarded([&]() -> LRESULT {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<RecordFolderWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->hwnd_ = hwnd;
@@ -279,8 +278,8 @@ LRESULT CALLBACK RecordFolderWindow::procedure(HWND hwnd, UINT message, WPARAM w
   }
   auto* self = reinterpret_cast<RecordFolderWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return self->handle(message, wparam, lparam);
-  });
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return self->handle(message, wparam, lparam); });
 }
 
 LRESULT RecordFolderWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {

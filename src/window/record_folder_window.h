@@ -180,7 +180,7 @@ class RecordFolderWindow {
   Button plan_button_;
   Control plan_message_;  // a bad value, on a line of its own
   Control plan_text_;
-  Control advice_;        // the check page's advice for the focused finding
+  Control advice_;  // the check page's advice for the focused finding
   Button select_button_;
   Button read_button_;
   HWND saved_focus_ = nullptr;

@@ -123,8 +123,8 @@ std::vector<float> ReportList::column_widths(const Dpi& dpi, float list_width) c
   float taken = 0;
   int stretching = 0;
   for (const Column& c : columns_) {
-    widths.push_back(std::max({c.width, text_width(c.title) + caption_room,
-                               c.sample.empty() ? 0.0f : text_width(c.sample) + cell_room}));
+    widths.push_back(std::max(
+        {c.width, text_width(c.title) + caption_room, c.sample.empty() ? 0.0f : text_width(c.sample) + cell_room}));
     taken += widths.back();
     stretching += c.stretch ? 1 : 0;
   }
@@ -147,7 +147,8 @@ void ReportList::fit_columns(const Dpi& dpi) {
   const std::vector<float> widths = column_widths(dpi, room);
   for (size_t i = 0; i < widths.size(); ++i) {
     const int pixels = std::max(1, dpi.to_pixels(widths[i]) - (columns_[i].stretch ? 1 : 0));
-    if (ListView_GetColumnWidth(hwnd_, static_cast<int>(i)) != pixels) ListView_SetColumnWidth(hwnd_, static_cast<int>(i), pixels);
+    if (ListView_GetColumnWidth(hwnd_, static_cast<int>(i)) != pixels)
+      ListView_SetColumnWidth(hwnd_, static_cast<int>(i), pixels);
   }
 }
 
@@ -221,26 +222,26 @@ LRESULT ReportList::notify(const NMHDR& header) {
 LRESULT CALLBACK ReportList::key_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                            DWORD_PTR data) {
   return guarded([&]() -> LRESULT {
-  auto* self = reinterpret_cast<ReportList*>(data);
-  if (message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-    if (wparam == 'A') {
-      self->select_all();
+    auto* self = reinterpret_cast<ReportList*>(data);
+    if (message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+      if (wparam == 'A') {
+        self->select_all();
+        return 0;
+      }
+      if (wparam == 'C') {
+        const bool copied = self->copy_selection();
+        if (self->on_copy) self->on_copy(copied);
+        return 0;
+      }
+    }
+    // Enter is the list's action, here rather than by the list's own
+    // notification, which not every version of the control sends for it.
+    if (message == WM_KEYDOWN && wparam == VK_RETURN && GetKeyState(VK_MENU) >= 0) {
+      if (self->on_activate) self->on_activate();
       return 0;
     }
-    if (wparam == 'C') {
-      const bool copied = self->copy_selection();
-      if (self->on_copy) self->on_copy(copied);
-      return 0;
-    }
-  }
-  // Enter is the list's action, here rather than by the list's own
-  // notification, which not every version of the control sends for it.
-  if (message == WM_KEYDOWN && wparam == VK_RETURN && GetKeyState(VK_MENU) >= 0) {
-    if (self->on_activate) self->on_activate();
-    return 0;
-  }
-  if (message == WM_GETDLGCODE && wparam == VK_RETURN) return DLGC_WANTALLKEYS;
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+    if (message == WM_GETDLGCODE && wparam == VK_RETURN) return DLGC_WANTALLKEYS;
+    return DefSubclassProc(hwnd, message, wparam, lparam);
   });
 }
 

@@ -33,9 +33,9 @@ TEST(JapaneseWords, AStuckRecordingSaysItsMarkNotItsProtectValue) {
 }
 
 TEST(JapaneseWords, EveryKindTheWindowShowsHasAdvice) {
-  for (const FindingKind kind : {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video,
-                                 FindingKind::empty_video, FindingKind::stuck_recording, FindingKind::undeletable,
-                                 FindingKind::duplicate}) {
+  for (const FindingKind kind :
+       {FindingKind::no_metadata, FindingKind::bad_metadata, FindingKind::no_video, FindingKind::empty_video,
+        FindingKind::stuck_recording, FindingKind::undeletable, FindingKind::duplicate}) {
     SCOPED_TRACE(kind_name(kind));
     const Text advice = japanese_advice(kind);
     EXPECT_FALSE(advice.empty());

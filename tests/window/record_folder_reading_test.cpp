@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include <chrono>
-#include <cstdio>
 #include <condition_variable>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -100,7 +100,8 @@ class RecordFolderWindowReading : public WindowTest {
   void add_recordings(int count) {
     for (int i = 0; i < count; ++i) {
       const std::string n = std::to_string(i);
-      add_recording({u"20-03-01-21-00-00-" + Text(n.begin(), n.end()) + u"-NHK", u"ニュース " + Text(n.begin(), n.end())});
+      add_recording(
+          {u"20-03-01-21-00-00-" + Text(n.begin(), n.end()) + u"-NHK", u"ニュース " + Text(n.begin(), n.end())});
     }
   }
   Form1& start_shown_fixture() {
@@ -188,11 +189,10 @@ TEST_F(RecordFolderWindowReading, NothingWaitsForAHungDriveOrRead) {
   };
   const Key keys[] = {
       {"Escape",
-       [this](RecordFolderWindow& w) { press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_ESCAPE); },
-       true, u"読み込みを止めました。F5 で読み直します。"},
-      {"F5",
-       [this](RecordFolderWindow& w) { press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_F5); },
-       true, u"録画を読んでいます。"},
+       [this](RecordFolderWindow& w) { press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_ESCAPE); }, true,
+       u"読み込みを止めました。F5 で読み直します。"},
+      {"F5", [this](RecordFolderWindow& w) { press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_F5); }, true,
+       u"録画を読んでいます。"},
       {"the window's close", [](RecordFolderWindow& w) { SendMessageW(w.hwnd(), WM_CLOSE, 0, 0); }, false, nullptr},
       {"the main window's close", [this](RecordFolderWindow&) { form().close_window(); }, false, nullptr},
   };
@@ -204,19 +204,28 @@ TEST_F(RecordFolderWindowReading, NothingWaitsForAHungDriveOrRead) {
       std::unique_ptr<HungRead> read;
       // The last recording's: the detail pane reads the first one's.
       const Text last = record_folder() + u"\\20-01-15-21-00-00-C";
-      if (hung_drive) drive = std::make_unique<HungDrive>(desktop);
-      else read = std::make_unique<HungRead>(metadata_path(last, record_folder().size()));
+      if (hung_drive) {
+        drive = std::make_unique<HungDrive>(desktop);
+      } else {
+        read = std::make_unique<HungRead>(metadata_path(last, record_folder().size()));
+      }
       RecordFolderWindow& w = open_unpumped();
-      if (hung_drive) drive->wait_until_asked();
-      else ASSERT_TRUE(HungRead::wait_until_reached());
+      if (hung_drive) {
+        drive->wait_until_asked();
+      } else {
+        ASSERT_TRUE(HungRead::wait_until_reached());
+      }
       const auto pressed = std::chrono::steady_clock::now();
       key.press(w);
       // Reported, not asserted: the hang still in place below is what shows it did not wait.
       const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed);
       std::printf("%s%s returned in %lld ms\n", key.name, hung_drive ? " (drive)" : " (read)",
                   static_cast<long long>(ms.count()));
-      if (hung_drive) EXPECT_EQ(drive->returned(), 0);
-      else EXPECT_GT(blocked_reads(), 0);
+      if (hung_drive) {
+        EXPECT_EQ(drive->returned(), 0);
+      } else {
+        EXPECT_GT(blocked_reads(), 0);
+      }
       EXPECT_EQ(w.is_open(), key.stays_open);
       if (key.state_line) EXPECT_EQ(w.state_line(), key.state_line);
       end_form();

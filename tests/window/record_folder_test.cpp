@@ -99,7 +99,9 @@ TEST_F(RecordFolder, SortingCopyingAndSelectingAll) {
   const Text copied = from_wide(static_cast<const wchar_t*>(GlobalLock(data)));
   GlobalUnlock(data);
   CloseClipboard();
-  EXPECT_EQ(copied, u"シリーズ\t件数\t容量 (GB)\t最古\t最新\tプロテクト\t録画中\r\n特集\t1\t0.7\t20/02/03 10:00\t20/02/03 10:00\t0\t0\r\n");
+  EXPECT_EQ(copied,
+            u"シリーズ\t件数\t容量 (GB)\t最古\t最新\tプロテクト\t録画中\r\n特集\t1\t0.7\t20/02/03 10:00\t20/02/03 "
+            u"10:00\t0\t0\r\n");
 }
 
 TEST_F(RecordFolder, SelectingInTheListGoesByFolderName) {
@@ -290,8 +292,10 @@ TEST_F(RecordFolder, TypedLettersGoToTheNextRowThatStartsWithThem) {
     const char16_t* name;
     const char16_t* title;
     unsigned long long mib;
-  } made[] = {{u"20-01-01-21-00-00-A", u"Alpha", 500}, {u"20-01-02-21-00-00-B", u"beta", 400},
-              {u"20-01-03-21-00-00-C", u"Charlie", 300}, {u"20-01-04-21-00-00-D", u"Delta", 200},
+  } made[] = {{u"20-01-01-21-00-00-A", u"Alpha", 500},
+              {u"20-01-02-21-00-00-B", u"beta", 400},
+              {u"20-01-03-21-00-00-C", u"Charlie", 300},
+              {u"20-01-04-21-00-00-D", u"Delta", 200},
               {u"20-01-05-21-00-00-E", u"Bravo", 100}};
   for (const auto& m : made) {
     add_recording({m.name, m.title, u""});
