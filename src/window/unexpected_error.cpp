@@ -11,9 +11,12 @@ std::function<void(const Text&)>& handler() {
   return set;
 }
 
+// An exception's text, ASCII as the library writes it; anything else shows as "?".
 Text text_of(std::string_view what) {
-  Text text;
-  for (const char c : what) text += static_cast<char16_t>(static_cast<unsigned char>(c) < 0x80 ? c : '?');
+  Text text(what.size(), u'?');
+  for (size_t i = 0; i < what.size(); ++i) {
+    if (static_cast<unsigned char>(what[i]) < 0x80) text[i] = static_cast<char16_t>(what[i]);
+  }
   return text;
 }
 
