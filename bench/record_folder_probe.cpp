@@ -244,7 +244,10 @@ bool f5_case(const std::wstring& program, const std::wstring& folder) {
       },
       [&] { return pressed == kPresses && !IsWindowVisible(progress) && item_count(series) > 0; }, kAskEveryMs);
   if (!done) {
-    std::fputws(L"record_folder_probe: the reading after F5 did not end in time\n", stderr);
+    std::fwprintf(stderr,
+                  L"record_folder_probe: the reading after F5 did not end in time (%d presses; the main window's "
+                  L"longest wait meanwhile %.1f ms)\n",
+                  pressed, gap);
     return false;
   }
   print(L"f5_gap", gap);
