@@ -367,6 +367,28 @@ TEST_F(RecordFolder, ThePlanPageShowsThePlanForItsDefaultsOnceTheRecordsAreRead)
   EXPECT_EQ(w.current_page(), RecordFolderWindow::kSeriesPage);
 }
 
+TEST_F(RecordFolder, OnANetworkPathThePlanSaysNothingIsProposed) {
+  // No folder is read: what the plan says comes from the path alone.
+  RecordFolderSnapshot snapshot;
+  snapshot.recordfolder = u"\\\\nas\\rec";
+  RecordFolderWindow::Setup setup;
+  setup.caption = u"録画フォルダ - vostrel";
+  setup.recycle = true;
+  RecordFolderWindow w(desktop, setup);
+  ASSERT_TRUE(w.open(GetDesktopWindow(), snapshot));
+  MSG message;
+  for (int i = 0; i < 5000 && !w.showing_last_reading(); ++i) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(2);
+  }
+  w.plan_size_edit().set_text(u"2");
+  w.propose();
+  EXPECT_EQ(w.list(RecordFolderWindow::kPlanPage).row_count(), 0);
+  EXPECT_EQ(w.plan_lines(),
+            u"録画フォルダがネットワーク上にあり、ここでは削除しないため、何も提案しません。\r\n目標に 2.0 GB 足りません。");
+  w.close();
+}
+
 TEST_F(RecordFolder, AFailedCopyIsSaid) {
   start_fixture();
   RecordFolderWindow& w = open_window();
