@@ -1,5 +1,6 @@
-// The record folder window itself: made, laid out, switched between pages,
-// its keys, and the focus it keeps across activations.
+// The record folder window itself: made, switched between pages, its keys,
+// and the focus it keeps across activations (its layout is in
+// record_folder_layout.cpp).
 #include "window/record_folder_window.h"
 
 #include <commctrl.h>

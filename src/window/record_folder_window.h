@@ -2,9 +2,9 @@
 // The record folder window: what fills the disk, the largest recordings, a
 // plan to make room and the health check, each on a page of its own. It
 // reads on a thread of its own from a snapshot of the record folder's names,
-// never touches the main window's lists, and acts on the main list only by
-// folder name, through the hook it is given. It never deletes, moves or
-// writes anything.
+// and never waits for that thread (a drive may not answer). It never touches
+// the main window's lists, and acts on the main list only by folder name,
+// through the hook it is given. It never deletes, moves or writes anything.
 #include <windows.h>
 
 #include <functional>
