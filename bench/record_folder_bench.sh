@@ -8,7 +8,8 @@
 #     (target 1.5);
 #   - "点検" filled too (the whole reading) against vostrel-list --check over
 #     the same folder under Wine (target 1.3);
-#   - the longest the main window took to answer during the reading (target 50 ms);
+#   - the longest the main window took to answer during the reading (target 50 ms),
+#     and during a reading with F5 pressed six times within a second (target 50 ms);
 #   - a click on a column header of "大きい順" (10,000 rows) until the list
 #     has repainted: 開始, 開始 again (the other way), 状態 (target 100 ms).
 # Every case starts a fresh program or lister; one of each per round, their
@@ -93,6 +94,8 @@ worst() { awk -v name="$1" '$1 == name && $2 > m { m = $2 } END { print m + 0 }'
     "$(verdict "$r" 1.3)"
   printf '  the longest the main window took to answer meanwhile     %8.1f ms  (target <= 50: %s; worst round %.1f ms)\n' \
     "$(median window_gap)" "$(verdict "$(median window_gap)" 50)" "$(worst window_gap)"
+  printf '    the same with F5 pressed six times within a second     %8.1f ms  (target <= 50: %s; worst round %.1f ms)\n' \
+    "$(median f5_gap)" "$(verdict "$(median f5_gap)" 50)" "$(worst f5_gap)"
   for sort in start_up start_down status; do
     case $sort in
       start_up) label='開始, ascending   ' ;;

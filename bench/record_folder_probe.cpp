@@ -17,6 +17,9 @@
 //   window           Ctrl+I until "点検" is filled too and the progress bar
 //                    is gone
 //   window_gap       the longest the main window took to answer meanwhile
+//   f5_gap           the same over a reading during which F5 is pressed six
+//                    times within a second, each starting the reading anew,
+//                    from the first press to the last reading's end
 //   sort_start_up    on "大きい順", a click on the 開始 header until the list
 //   sort_start_down  has repainted; a second click (the other way); a click
 //   sort_status      on 状態
@@ -207,6 +210,50 @@ bool window_case(const std::wstring& program, const std::wstring& folder) {
   return true;
 }
 
+// F5 pressed six times within a second while the window reads: each press
+// lets the reading go and starts another; the main window must go on answering.
+bool f5_case(const std::wstring& program, const std::wstring& folder) {
+  Program p(program, folder);
+  if (!p.wait_for_list()) return false;
+  HWND window = nullptr;
+  if (!repeat_until([&] { SendMessageW(p.form(), WM_COMMAND, vostrel::kMnuRecordFolder, 0); },
+                    [&] { return (window = p.shown_window(kRecordFolderClass)) != nullptr; })) {
+    std::fputws(L"record_folder_probe: the record folder window did not open\n", stderr);
+    return false;
+  }
+  const HWND series = GetDlgItem(window, kSeriesList);
+  const HWND progress = FindWindowExW(window, nullptr, PROGRESS_CLASSW, nullptr);
+  if (!repeat_until([] {}, [&] { return IsWindowVisible(progress) != FALSE; })) return false;
+  constexpr int kPresses = 6;
+  constexpr double kPressEveryMs = 150;
+  double gap = 0;
+  int pressed = 0;
+  const double start = now_ms();
+  const bool done = repeat_until(
+      [&] {
+        if (pressed < kPresses && now_ms() - start >= pressed * kPressEveryMs) {
+          // Through the window's message loop, as a key from the keyboard comes.
+          PostMessageW(series, WM_KEYDOWN, VK_F5, 1);
+          PostMessageW(series, WM_KEYUP, VK_F5, 1 | (1u << 30) | (1u << 31));
+          ++pressed;
+        }
+        const double asked = now_ms();
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(p.form(), WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+        gap = std::max(gap, now_ms() - asked);
+      },
+      [&] { return pressed == kPresses && !IsWindowVisible(progress) && item_count(series) > 0; }, kAskEveryMs);
+  if (!done) {
+    std::fwprintf(stderr,
+                  L"record_folder_probe: the reading after F5 did not end in time (%d presses; the main window's "
+                  L"longest wait meanwhile %.1f ms)\n",
+                  pressed, gap);
+    return false;
+  }
+  print(L"f5_gap", gap);
+  return true;
+}
+
 // Runs the lister in FOLDER with its output thrown away; milliseconds to its
 // end, negative when it fails (--check's exit status 3 says it found something).
 double run_lister(const std::wstring& lister, const std::wstring& arguments, const std::wstring& folder) {
@@ -260,6 +307,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<std::function<bool()>> cases = {
       [&] { return body_case(program, folder); },
       [&] { return window_case(program, folder); },
+      [&] { return f5_case(program, folder); },
       [&] { return lister_case(L"check", lister, L"--check", folder); },
       [&] { return lister_case(L"list_start", lister, L"--help", folder); },
   };

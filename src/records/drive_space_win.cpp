@@ -8,16 +8,24 @@
 namespace vostrel {
 namespace {
 
-// Without this a missing card reader shows a system dialog.
+// Without this a missing card reader shows a system dialog. For this thread
+// only: the process's mode, set and restored from two threads at once (the
+// window's status line and the record folder window's reading), could be
+// left as the other one found it.
 class NoCriticalErrorBoxes {
  public:
-  NoCriticalErrorBoxes() : old_mode_(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
-  ~NoCriticalErrorBoxes() { SetErrorMode(old_mode_); }
+  NoCriticalErrorBoxes() {
+    if (!SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &old_mode_)) restore_ = false;
+  }
+  ~NoCriticalErrorBoxes() {
+    if (restore_) SetThreadErrorMode(old_mode_, nullptr);
+  }
   NoCriticalErrorBoxes(const NoCriticalErrorBoxes&) = delete;
   NoCriticalErrorBoxes& operator=(const NoCriticalErrorBoxes&) = delete;
 
  private:
-  UINT old_mode_;
+  DWORD old_mode_ = 0;
+  bool restore_ = true;
 };
 
 // SHQueryRecycleBinW is loaded when asked for, so that the lister, which

@@ -1,10 +1,13 @@
 #include "records/japanese_words.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "catalogue/folder_entries.h"
 #include "records/duplicate_words.h"
+#include "text/number_text.h"
 
 namespace vostrel {
 namespace {
@@ -86,8 +89,8 @@ Text japanese_reason(const Finding& f) {
     case FindingKind::empty_video: return f.file + u" が 0 バイトです";
     case FindingKind::video_unknown: return f.file + u" の容量を調べられません (" + system_error_text(f.error) + u")";
     case FindingKind::stuck_recording:
-      return f.start + u" から録画中のままです (" + decimal(static_cast<unsigned long long>(f.days)) + u" 日前、プロテクト " +
-             decimal(static_cast<unsigned>(f.protect)) + u")";
+      return listed_date(f.start) + u" から録画中の印が残っています (" +
+             decimal(static_cast<unsigned long long>(f.days)) + u" 日前)";
     case FindingKind::undeletable: return deletion_reason(f.deletion);
     case FindingKind::duplicate: {
       // What to keep first: the column is cut at its end.
@@ -109,6 +112,65 @@ Text japanese_status(const RecordingRecord& record) {
   if (status == "recording") return u"録画中";
   if (status == "no-metadata") return u"メタデータなし";
   return {};
+}
+
+Text japanese_advice(FindingKind kind) {
+  switch (kind) {
+    case FindingKind::no_metadata:
+      return u"メタデータファイルがないか読めないため、タイトルも日時も分かりません。中身を確かめてから、残すか削除する"
+             u"かを決めてください。";
+    case FindingKind::bad_metadata:
+      return u"メタデータファイルの一部が読めないか要素が欠けているため、タイトルやプロテクトを修正できません。録画ソフ"
+             u"トで開けるか確かめてください。";
+    case FindingKind::no_video:
+      return u"動画ファイルがないため再生できません。録画に失敗したか、動画だけが移されたものです。要らなければ削除でき"
+             u"ます。";
+    case FindingKind::empty_video:
+      return u"動画ファイルが空 (0 バイト) で再生できません。録画に失敗した跡です。要らなければ削除できます。";
+    case FindingKind::video_unknown:
+      return u"動画ファイルの容量を調べられません。ほかのプログラムが使っているか、読む権限がないか、ドライブが応答しない"
+             u"ためで、録画が壊れているとは限りません。エクスプローラーで確かめてください。";
+    case FindingKind::stuck_recording:
+      return u"録画が終わっているのに録画中の印が残っていて、削除できません。録画していないことを確かめ、プロテクトのチ"
+             u"ェックを外して修正すると印が消えます。";
+    case FindingKind::undeletable:
+      return u"録画のものではないフォルダやリンクがあるか、フォルダを調べられないため、このプログラムでは削除しません。"
+             u"エクスプローラーで中身を確かめてください。";
+    case FindingKind::duplicate:
+      return u"同じ番組の録画が複数あります。「一覧で選択」で、残すものを除いた録画を選べます。";
+    case FindingKind::stale_cache:
+    case FindingKind::other_folder:
+    case FindingKind::bad_cache:
+    case FindingKind::beyond_limit: break;
+  }
+  return {};
+}
+
+Text listed_date(const std::optional<Text>& start) {
+  if (!start) return {};
+  const Text& s = *start;
+  if (s.size() != 16 || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':') return s;
+  return s.substr(2, 2) + u"/" + s.substr(5, 2) + u"/" + s.substr(8, 2) + u" " + s.substr(11, 5);
+}
+
+Text japanese_plan_summary(const Plan& plan, const DriveSpace& drive, bool recycle_bin, bool local_drive) {
+  const auto gb = [](uint64_t bytes) { return gigabytes_text(bytes) + u" GB"; };
+  Text text;
+  if (!local_drive) {
+    text = u"録画フォルダがネットワーク上にあり、ここでは削除しないため、何も提案しません。";
+  } else {
+    text = u"提案 " + group_thousands(static_cast<int64_t>(plan.count)) + u" 件、合計 " + gb(plan.bytes) + u"。";
+    if (const auto free = drive.free_bytes) {
+      text += u"削除後の空き " + gb(*free + std::min(plan.bytes, UINT64_MAX - *free)) + u" (今 " + gb(*free) + u")。";
+    }
+  }
+  if (!plan.reaches_target()) text += u"\r\n目標に " + gb(plan.short_bytes) + u" 足りません。";
+  if (recycle_bin && local_drive) {
+    text += u"\r\nゴミ箱へ移動した録画の容量は、ゴミ箱を空にするまで空きになりません。";
+    text += drive.recycle_bin_bytes ? u"ゴミ箱には既に " + gb(*drive.recycle_bin_bytes) + u" あります。"
+                                    : Text(u"ゴミ箱の容量は調べられません。");
+  }
+  return text;
 }
 
 }  // namespace vostrel

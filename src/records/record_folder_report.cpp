@@ -26,7 +26,8 @@ RecordFolderReport read_recordings(const RecordFolderSnapshot& snapshot, const s
     FileBytes file = read_file(metadata_path(entry, r), kMaxMetadataFileSize);
     const MetadataText metadata{file.ok() ? metadata_text_of(file.bytes) : Text(), file.ok()};
     const FileSize video = query_file_size(video_path(entry, r));
-    report.records.push_back(recording_record(i, std::move(entry), name, metadata, video, snapshot.title_width));
+    report.records.push_back(recording_record(folder_index_at(snapshot, static_cast<size_t>(i)), std::move(entry), name,
+                                              metadata, video, snapshot.title_width));
     if (kept && kept_bytes + file.bytes.size() <= kKeptMetadataBytes) {
       kept_bytes += file.bytes.size();
       (*kept)[static_cast<size_t>(i)] = std::move(file);

@@ -23,13 +23,23 @@ namespace vostrel {
 
 struct RecordFolderSnapshot {
   Text recordfolder;
-  std::vector<Text> folder_names;  // in folder order: a position is a folder index
+  // The folders to read, in folder order. The main window leaves out those
+  // whose recording has no line, so a position is not a folder index: each
+  // name's index in the folder list stands at its position here. Without
+  // them, a name's position is its index.
+  std::vector<Text> folder_names;
+  std::vector<int> folder_indexes;
   int16_t title_width = 0;
   std::time_t now = 0;
 };
 
+// The folder index of the name at a position of the snapshot.
+inline int folder_index_at(const RecordFolderSnapshot& snapshot, size_t position) {
+  return position < snapshot.folder_indexes.size() ? snapshot.folder_indexes[position] : static_cast<int>(position);
+}
+
 struct RecordFolderReport {
-  std::vector<RecordingRecord> records;  // by folder index
+  std::vector<RecordingRecord> records;  // in the snapshot's order, each with its folder index
   std::vector<SeriesRow> series;
   // About recordings only: the cache file's are the lister's. Filled by the
   // second round.
@@ -41,7 +51,7 @@ struct RecordFolderReport {
 // `progress(done, total)` after each folder; `stop` is looked at between folders.
 using ReadingProgress = std::function<void(int done, int total)>;
 
-// The metadata files the first round read, by folder index, kept for the
+// The metadata files the first round read, by position in the snapshot, kept for the
 // second so that it need not read them again: those it did not keep (past
 // kKeptMetadataBytes in all) are read again.
 using KeptMetadata = std::vector<std::optional<FileBytes>>;

@@ -1,6 +1,8 @@
 #include "text/file_faults.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace vostrel {
@@ -16,6 +18,11 @@ Text unlistable;
 std::atomic<bool> any_unreadable_size{false};
 std::mutex unreadable_size_mutex;
 Text unreadable_size;
+std::atomic<bool> any_blocked{false};
+std::mutex blocked_mutex;
+std::condition_variable block_lifted;
+Text blocked;
+int waiting = 0;
 
 }  // namespace
 
@@ -53,6 +60,29 @@ bool size_query_fails(TextView folder, TextView name) {
   const TextView path = unreadable_size;
   return path.size() == folder.size() + 1 + name.size() && path.substr(0, folder.size()) == folder &&
          path[folder.size()] == u'\\' && path.substr(folder.size() + 1) == name;
+}
+
+void block_reads_of(const Text& path) {
+  {
+    const std::lock_guard lock(blocked_mutex);
+    blocked = path;
+    any_blocked.store(!path.empty(), std::memory_order_relaxed);
+  }
+  block_lifted.notify_all();
+}
+
+int blocked_reads() {
+  const std::lock_guard lock(blocked_mutex);
+  return waiting;
+}
+
+void wait_while_read_blocked(TextView path) {
+  if (!any_blocked.load(std::memory_order_relaxed)) return;
+  std::unique_lock lock(blocked_mutex);
+  if (path != blocked) return;
+  ++waiting;
+  block_lifted.wait_for(lock, std::chrono::seconds(30), [path] { return path != blocked; });
+  --waiting;
 }
 
 }  // namespace vostrel

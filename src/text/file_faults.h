@@ -3,8 +3,9 @@
 // real on every platform (a full disk under Wine; a folder that refuses
 // writing, where the tests run as root and no read-only file system can be
 // mounted; a folder whose listing stops part-way, as on a drive that drops
-// out). The file layer asks it before it creates or writes a file or lists a
-// folder; the program never sets it.
+// out; a read that hangs, as on a share that stops answering). The file layer
+// asks it before it creates, writes or reads a file or lists a folder; the
+// program never sets it.
 #include "text/text.h"
 
 namespace vostrel {
@@ -31,5 +32,11 @@ void inject_unreadable_size(const Text& path);
 bool size_query_fails(TextView path);
 // The same for the file `name` in `folder`, asked without joining them.
 bool size_query_fails(TextView folder, TextView name);
+// Every read of the file at this path (as the caller spells it) waits until
+// the block is lifted, at most 30 s; empty lifts it.
+void block_reads_of(const Text& path);
+// How many reads wait at the block now.
+int blocked_reads();
+void wait_while_read_blocked(TextView path);
 
 }  // namespace vostrel

@@ -160,6 +160,7 @@ FileDescriptor open_for_reading(const Text& path) {
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
+  wait_while_read_blocked(path);
   FileDescriptor file = open_for_reading(path);
   return read_open_file(file, size_limit);
 }

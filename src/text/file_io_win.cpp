@@ -76,6 +76,7 @@ HANDLE open_for_reading(const Text& path) {
 }  // namespace
 
 FileBytes read_file(const Text& path, size_t size_limit) {
+  wait_while_read_blocked(path);
   FileBytes result;
   Handle file(open_for_reading(path));
   if (!file.valid()) {

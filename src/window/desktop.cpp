@@ -11,8 +11,11 @@
 
 namespace vostrel {
 
-WindowsDesktop::~WindowsDesktop() {
+WindowsDesktop::~WindowsDesktop() { end_single_instance(); }
+
+void WindowsDesktop::end_single_instance() {
   if (instance_mutex_) CloseHandle(instance_mutex_);
+  instance_mutex_ = nullptr;
 }
 
 int WindowsDesktop::message_box(HWND owner, const Text& text, const Text& title, UINT flags) {

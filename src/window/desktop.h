@@ -74,6 +74,9 @@ class WindowsDesktop : public Desktop {
   FolderDeletion delete_folder(const Text& folder) override;
   void shell_open(HWND owner, const Text& file, const Text& working_folder) override;
   void drag_files(IDataObject* data, DWORD allowed_effect, int button) override;
+  // The program has ended, though its process may not yet have: the next
+  // copy may start.
+  void end_single_instance();
 
  private:
   HANDLE instance_mutex_ = nullptr;

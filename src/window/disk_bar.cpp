@@ -53,7 +53,7 @@ void DiskBar::create(HWND parent, const Dpi& dpi, int id, HFONT font) {
   static const ATOM registered = register_control_class(kDiskBarClass, &DiskBar::procedure);
   (void)registered;
   font_ = font;
-  Control::create(parent, kDiskBarClass, WS_VISIBLE, 0, {0, 0, 1000, kHeight}, dpi, id);
+  Control::create(parent, kDiskBarClass, WS_VISIBLE, 0, {0, 0, 1000, kLegendTop + 2 * kLegendLine}, dpi, id);
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   parts_[kRecordings].label = u"この録画フォルダの録画";
   parts_[kBin].label = u"ゴミ箱";
@@ -91,6 +91,42 @@ void DiskBar::set_figures(const SpaceFigures& f) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+Text DiskBar::part_label(int part) const {
+  const Part& p = parts_[part];
+  return p.label + u"  " + gigabytes_text(p.bytes) + u" GB" + share_text(p.bytes, total_, shares_ || part == kFree);
+}
+
+int DiskBar::legend_lines(HDC dc, int width) const {
+  // Two parts a line where each shows whole in half the width, else one.
+  const int swatch = dpi_->to_pixels(kSwatch);
+  int known = 0;
+  bool halves = true;
+  for (int i = 0; i < 4; ++i) {
+    if (!parts_[i].known) continue;
+    ++known;
+    const Text label = part_label(i);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide(label), static_cast<int>(label.size()), &size);
+    if (swatch + swatch / 2 + size.cx > width / 2) halves = false;
+  }
+  return halves ? 2 : std::max(2, known);
+}
+
+float DiskBar::height_for(float width) const {
+  HDC dc = GetDC(hwnd_);
+  const HGDIOBJ old = SelectObject(dc, font_);
+  const int pixels = std::max(1, dpi_->to_pixels(width));
+  float height = kLegendTop + static_cast<float>(legend_lines(dc, pixels)) * kLegendLine;
+  if (!note_.empty()) {
+    RECT r{0, 0, pixels, 0};
+    DrawTextW(dc, wide(note_), static_cast<int>(note_.size()), &r, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    height += dpi_->to_twips(r.bottom - r.top);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  return height;
+}
+
 Text DiskBar::legend_text() const {
   Text text;
   for (const Part& p : parts_) {
@@ -126,23 +162,27 @@ void DiskBar::paint(HDC dc, const RECT& client) const {
       x += w;
     }
   }
-  // The legend: two parts a line, a swatch before each.
+  // The legend: two parts a line, or one in a narrow window, a swatch before each.
   const int line = dpi_->to_pixels(kLegendLine);
   const int swatch = dpi_->to_pixels(kSwatch);
-  const int half = static_cast<int>(client.right - client.left) / 2;
+  const int width = static_cast<int>(client.right - client.left);
+  const int lines = legend_lines(dc, width);
+  const int columns = lines == 2 ? 2 : 1;
+  const int column_width = width / columns;
   int slot = 0;
   for (int i = 0; i < 4; ++i) {
     if (!parts_[i].known) continue;
-    const int left = client.left + (slot % 2) * half;
-    const int top = client.top + dpi_->to_pixels(kLegendTop) + (slot / 2) * line;
+    const int left = client.left + (slot % columns) * column_width;
+    const int top = client.top + dpi_->to_pixels(kLegendTop) + (slot / columns) * line;
     fill_part(dc, {left, top + (line - swatch) / 2, left + swatch, top + (line - swatch) / 2 + swatch}, i);
-    const Text label = parts_[i].label + u"  " + gigabytes_text(parts_[i].bytes) + u" GB" + share_text(parts_[i].bytes, total_, shares_ || i == kFree);
-    RECT text_rect{left + swatch + swatch / 2, top, left + half, top + line};
-    DrawTextW(dc, wide(label), static_cast<int>(label.size()), &text_rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    const Text label = part_label(i);
+    RECT text_rect{left + swatch + swatch / 2, top, left + column_width, top + line};
+    DrawTextW(dc, wide(label), static_cast<int>(label.size()), &text_rect,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     ++slot;
   }
   if (!note_.empty()) {
-    const int top = client.top + dpi_->to_pixels(kLegendTop) + ((slot + 1) / 2) * line;
+    const int top = client.top + dpi_->to_pixels(kLegendTop) + lines * line;
     RECT text_rect{client.left, top, client.right, client.bottom};
     DrawTextW(dc, wide(note_), static_cast<int>(note_.size()), &text_rect, DT_WORDBREAK | DT_NOPREFIX);
   }

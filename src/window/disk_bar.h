@@ -11,8 +11,9 @@ namespace vostrel {
 
 class DiskBar : public Control {
  public:
-  // Its height in twips: the bar, two lines of legend and a line of notes.
-  static constexpr float kHeight = 1310;
+  // The height it needs at a width, in twips: the bar, two lines of legend
+  // and the notes, however many lines they wrap to.
+  float height_for(float width) const;
 
   void create(HWND parent, const Dpi& dpi, int id, HFONT font);
   // Nothing known yet: an empty bar.
@@ -25,6 +26,9 @@ class DiskBar : public Control {
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void paint(HDC dc, const RECT& client) const;
+  Text part_label(int part) const;
+  // The legend's lines at a width in pixels: two, or one a part.
+  int legend_lines(HDC dc, int width) const;
 
   struct Part {
     Text label;

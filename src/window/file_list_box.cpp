@@ -4,6 +4,7 @@
 
 #include "catalogue/related_files.h"
 #include "text/wide.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 namespace {
@@ -56,7 +57,10 @@ LRESULT CALLBACK FileListBox::procedure(HWND hwnd, UINT message, WPARAM wparam, 
   const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
   if (button == 1) DefSubclassProc(hwnd, WM_LBUTTONUP, 0, lparam);
   if (GetCapture() == hwnd) ReleaseCapture();
-  self->on_mouse_down(button);
+  guarded([&] {
+    self->on_mouse_down(button);
+    return LRESULT{0};
+  });
   return result;
 }
 

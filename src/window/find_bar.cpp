@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/wide.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 namespace {
@@ -162,8 +163,10 @@ void FindBar::command(int id, int code) {
 LRESULT CALLBACK FindBar::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<FindBar*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (message == WM_COMMAND && self) {
-    self->command(LOWORD(wparam), HIWORD(wparam));
-    return 0;
+    return guarded([&] {
+      self->command(LOWORD(wparam), HIWORD(wparam));
+      return LRESULT{0};
+    });
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }

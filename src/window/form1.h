@@ -48,6 +48,8 @@ class Form1 : public ScanView {
 
   // Shortcut keys and the Tab order; true when the message was used up.
   bool pre_translate(MSG& message);
+  // The same, an exception its handlers let escape reported as the last resort.
+  bool pre_translate_guarded(MSG& message);
 
   // Startup, refresh, status line, closing.
   void status_tick();
@@ -209,6 +211,7 @@ class Form1 : public ScanView {
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls();
   void create_tooltips();
   void create_menu();

@@ -8,6 +8,7 @@
 #include "window/form1.h"
 #include "window/form1_ids.h"
 #include "window/top_level_window.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 namespace {
@@ -35,6 +36,7 @@ HFONT create_ui_font() {
 Form1::Form1(ProgramConfig config, Desktop& desktop) : config_(std::move(config)), desktop_(desktop) {}
 
 Form1::~Form1() {
+  set_unexpected_error_handler(nullptr);
   if (hwnd_) DestroyWindow(hwnd_);
   if (popup_menu_) DestroyMenu(popup_menu_);
   if (list_font_) DeleteObject(list_font_);
@@ -46,6 +48,12 @@ bool Form1::create() {
   if (!registered) return false;
 
   dpi_ = screen_dpi();
+  // Said in a box, and the program ends: see unexpected_error.h.
+  set_unexpected_error_handler([this](const Text& what) {
+    message_box(u"予期しないエラーが起きたため、" + config_.name + u" を終了します。\r(" + what + u")",
+                MB_OK | MB_ICONERROR);
+    PostQuitMessage(3);
+  });
 
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RECT outer{0, 0, dpi_.to_pixels(kDesignClientWidth), dpi_.to_pixels(kDesignClientHeight)};
@@ -216,7 +224,8 @@ LRESULT CALLBACK Form1::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM
   }
   auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return self->handle(message, wparam, lparam);
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return self->handle(message, wparam, lparam); });
 }
 
 LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {

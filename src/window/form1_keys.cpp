@@ -6,6 +6,7 @@
 
 #include "window/form1.h"
 #include "window/form1_ids.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 
@@ -124,6 +125,11 @@ void Form1::list1_key_down() {
 }
 
 LRESULT CALLBACK Form1::list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return list1_message(hwnd, message, wparam, lparam); });
+}
+
+LRESULT Form1::list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   const WNDPROC base = self->list1_base_procedure_;
   switch (message) {
@@ -161,9 +167,19 @@ void Form1::run_event_turn() {
       PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the main loop
       return;
     }
-    if (pre_translate(message)) continue;
+    if (pre_translate_guarded(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+  }
+}
+
+bool Form1::pre_translate_guarded(MSG& message) {
+  // The keys' handlers run here, outside any window procedure's guard.
+  try {
+    return pre_translate(message);
+  } catch (...) {
+    report_unexpected_error();
+    return true;
   }
 }
 
@@ -171,7 +187,7 @@ int run_message_loop(Form1& form) {
   form.ends_program_ = true;
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (form.pre_translate(message)) continue;
+    if (form.pre_translate_guarded(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -17,6 +17,7 @@ void Form1::record_folder_command() {
     setup.title_width = settings.title_width;
     setup.recycle = settings.use_recycle_bin != 0;
     setup.select_in_list = [this](const std::vector<Text>& names) { return select_recordings_by_folder_name(names); };
+    setup.main_list = list1.hwnd();
     record_folder_window_ = std::make_unique<RecordFolderWindow>(desktop_, std::move(setup));
   }
   if (record_folder_window_->is_open()) {
@@ -37,7 +38,9 @@ RecordFolderSnapshot Form1::record_folder_snapshot() const {
     if (index && *index >= 0 && *index < dir1.count()) listed[static_cast<size_t>(*index)] = true;
   }
   for (int i = 0; i < dir1.count(); ++i) {
-    if (listed[static_cast<size_t>(i)]) snapshot.folder_names.emplace_back(dir1.name(i));
+    if (!listed[static_cast<size_t>(i)]) continue;
+    snapshot.folder_names.emplace_back(dir1.name(i));
+    snapshot.folder_indexes.push_back(i);
   }
   snapshot.title_width = settings.title_width;
   snapshot.now = std::time(nullptr);

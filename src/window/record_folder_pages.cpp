@@ -13,15 +13,13 @@ namespace {
 
 Text gigabytes(uint64_t bytes) { return gigabytes_text(bytes); }
 
-// "2020-01-05 21:00": a start as the pages show it.
-Text start_cell(const std::optional<Text>& start) {
-  if (!start) return {};
-  Text text = *start;
-  if (text.size() > 10 && text[10] == u'T') text[10] = u' ';
-  return text;
-}
+// "20/01/05 21:00": a start as the main list shows its date.
+Text start_cell(const std::optional<Text>& start) { return listed_date(start); }
 
 Text count_text(int n) { return group_thousands(n); }
+
+// The widest date a column shows, whatever the font.
+constexpr char16_t kDateSample[] = u"00/00/00 00:00";
 
 // Text columns compare as text; a missing value sorts before every value.
 bool text_before(const std::optional<Text>& a, const std::optional<Text>& b) {
@@ -44,15 +42,28 @@ Text video_size_cell(const RecordingRecord& r) {
 
 void RecordFolderWindow::set_up_pages() {
   const Dpi& d = dpi_;
+  // The title columns take what width the others leave.
   lists_[kSeriesPage].create(hwnd_, d, kFirstListId,
-                             {{u"シリーズ", 3150}, {u"件数", 600, true}, {u"容量 (GB)", 1250, true},
-                              {u"最古", 1900}, {u"最新", 1900}, {u"プロテクト", 1050, true}, {u"録画中", 800, true}});
+                             {{u"シリーズ", 3150, false, true},
+                              {u"件数", 600, true},
+                              {u"容量 (GB)", 1250, true},
+                              {u"最古", 1500, false, false, kDateSample},
+                              {u"最新", 1500, false, false, kDateSample},
+                              {u"プロテクト", 1050, true},
+                              {u"録画中", 800, true}});
   lists_[kLargestPage].create(hwnd_, d, kFirstListId + 1,
-                              {{u"タイトル", 3700}, {u"開始", 1900}, {u"容量", 850, true}, {u"状態", 1300},
+                              {{u"タイトル", 3700, false, true},
+                               {u"開始", 1500, false, false, kDateSample},
+                               {u"容量", 850, true},
+                               {u"状態", 1300},
                                {u"フォルダ", 3000}});
   lists_[kPlanPage].create(hwnd_, d, kFirstListId + 2,
-                           {{u"タイトル", 3800}, {u"開始", 1900}, {u"容量", 850, true}, {u"シリーズ", 4100}});
-  lists_[kCheckPage].create(hwnd_, d, kFirstListId + 3, {{u"種類", 1500}, {u"録画", 3300}, {u"内容", 5900}});
+                           {{u"タイトル", 3800, false, true},
+                            {u"開始", 1500, false, false, kDateSample},
+                            {u"容量", 850, true},
+                            {u"シリーズ", 3500}});
+  lists_[kCheckPage].create(hwnd_, d, kFirstListId + 3,
+                            {{u"種類", 1500}, {u"録画", 3300, false, true}, {u"内容", 5900, false, true}});
 
   lists_[kSeriesPage].cell_text = [this](int row, int column) { return series_cell(row, column); };
   lists_[kLargestPage].cell_text = [this](int row, int column) { return largest_cell(row, column); };
@@ -102,7 +113,34 @@ void RecordFolderWindow::set_up_pages() {
       default: return japanese_reason(x) < japanese_reason(y);
     }
   };
-  for (ReportList& l : lists_) l.on_activate = [this] { select_in_main_list(); };
+  for (ReportList& l : lists_) {
+    l.on_activate = [this] { select_in_main_list(); };
+    l.on_copy = [this](bool copied) {
+      if (copied) {
+        clear_message();
+      } else {
+        show_message(u"クリップボードに書き込めませんでした。ほかのプログラムが使っています。");
+      }
+    };
+  }
+  for (int i = 0; i < kPages; ++i) {
+    lists_[i].on_selection_change = [this, i] {
+      if (i != current_page()) return;
+      clear_message();
+      if (i == kCheckPage) show_advice();
+    };
+  }
+}
+
+void RecordFolderWindow::show_advice() {
+  ReportList& check = lists_[kCheckPage];
+  const int focused = check.focused_position();
+  if (focused < 0 || focused >= check.row_count()) {
+    advice_.set_text(check.row_count() > 0 ? u"行を選ぶと、その意味と対処をここに示します。" : u"");
+    return;
+  }
+  const FindingKind kind = report_.findings[static_cast<size_t>(check.row_at(focused))].kind;
+  advice_.set_text(japanese_kind_label(kind) + u": " + japanese_advice(kind));
 }
 
 void RecordFolderWindow::show_records() {
@@ -120,10 +158,10 @@ void RecordFolderWindow::show_records() {
   // rows stand before the sort.
   lists_[kSeriesPage].set_rows(static_cast<int>(report_.series.size()), 2, true);
   lists_[kLargestPage].set_rows(static_cast<int>(largest_rows_.size()), 2, true);
-  plan_ = {};
-  lists_[kPlanPage].set_rows(0, -1, false);
-  plan_text_.set_text(u"");
+  clear_plan();
   fill_plan_defaults();
+  clear_message();
+  layout();  // the disk bar's notes may take another height
 }
 
 void RecordFolderWindow::show_findings() {
@@ -136,6 +174,8 @@ void RecordFolderWindow::show_findings() {
     check_titles_.push_back(at != by_name.end() && at->second->title ? *at->second->title : f.folder);
   }
   lists_[kCheckPage].set_rows(static_cast<int>(report_.findings.size()), -1, false);
+  show_advice();
+  clear_message();
 }
 
 Text RecordFolderWindow::series_cell(int row, int column) const {
@@ -213,16 +253,20 @@ std::vector<Text> RecordFolderWindow::selected_folder_names() const {
 
 void RecordFolderWindow::select_in_main_list() {
   if (main_busy_ || !setup_.select_in_list) return;
+  if (lists_[current_page()].selected_rows().empty()) {
+    show_message(u"選択した行がありません。");
+    return;
+  }
   const std::vector<Text> names = selected_folder_names();
   const Text unselected = unselected_duplicates_text();
   if (names.empty()) {
-    state_.set_text(unselected.empty() ? Text(u"選択した行がありません。") : unselected);
+    show_message(unselected.empty() ? Text(u"選択した行がありません。") : unselected);
     return;
   }
   const int skipped = setup_.select_in_list(names);
-  state_.set_text((skipped > 0 ? count_text(skipped) + u" 件は一覧にないため選べませんでした。"
-                               : count_text(static_cast<int>(names.size())) + u" 件を一覧で選択しました。") +
-                  unselected);
+  show_message((skipped > 0 ? count_text(skipped) + u" 件は一覧にないため選べませんでした。"
+                            : count_text(static_cast<int>(names.size())) + u" 件を一覧で選択しました。") +
+               unselected);
 }
 
 Text RecordFolderWindow::unselected_duplicates_text() const {

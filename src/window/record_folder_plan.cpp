@@ -2,88 +2,88 @@
 // each series to keep, the proposal, and the figures under it. It proposes
 // only; deleting stays with the main window's batch deletion, which checks
 // each recording again.
-#include <cmath>
-#include <string>
+#include <commctrl.h>
 
+#include "catalogue/local_drive.h"
+#include "records/japanese_words.h"
+#include "records/plan_input.h"
 #include "text/number_text.h"
 #include "window/record_folder_window.h"
 
 namespace vostrel {
 namespace {
 
-constexpr uint64_t kGigabyte = uint64_t{1} << 30;
-
-// Half- and full-width digits and one decimal point, nothing else. Empty when
-// the text is no such number.
-std::optional<double> plain_number(TextView text) {
-  std::string ascii;
-  bool point = false;
-  for (const char16_t c : text) {
-    if (c >= u'0' && c <= u'9') ascii += static_cast<char>(c);
-    else if (c >= u'０' && c <= u'９') ascii += static_cast<char>(u'0' + (c - u'０'));
-    else if ((c == u'.' || c == u'．') && !point) {
-      ascii += '.';
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+// What a bad value of a field is told by, beside the field rather than in a
+// box in the way.
+Text size_error(PlanFieldError error) {
+  if (error == PlanFieldError::too_large) {
+    return u"空ける容量は " + group_thousands(static_cast<int64_t>(kMaxPlanGigabytes)) + u" GB までにしてください。";
   }
-  if (ascii.empty() || ascii == ".") return std::nullopt;
-  return std::stod(ascii);
+  return u"空ける容量は数字 (全角も可) と小数点で入力してください。";
 }
 
-Text gb(uint64_t bytes) { return gigabytes_text(bytes) + u" GB"; }
+Text keep_error(PlanFieldError error) {
+  if (error == PlanFieldError::too_large) {
+    return u"残す録画の数は " + group_thousands(kMaxKeepNewest) + u" までにしてください。";
+  }
+  return u"残す録画の数は 0 以上の整数で入力してください。";
+}
 
 }  // namespace
 
 void RecordFolderWindow::fill_plan_defaults() {
-  // Enough to bring the free space to a tenth of the drive, at least 1 GB.
-  uint64_t target = kGigabyte;
-  const DriveSpace& d = space_.drive;
-  if (d.total_bytes && d.free_bytes && *d.total_bytes / 10 > *d.free_bytes) {
-    target = std::max(target, *d.total_bytes / 10 - *d.free_bytes);
-  }
-  // Shown with one decimal, rounded up so that it still reaches the tenth.
-  const uint64_t tenths = (target * 10 + kGigabyte - 1) / kGigabyte;
-  const std::string whole = std::to_string(tenths / 10);
-  plan_size_.set_text(Text(whole.begin(), whole.end()) + u"." + Text(1, static_cast<char16_t>(u'0' + tenths % 10)));
+  default_size_ = default_size_field(space_.drive);
+  plan_size_.set_text(default_size_);
   plan_message_.set_text(u"");
 }
 
 void RecordFolderWindow::propose() {
   if (main_busy_) return;
-  const std::optional<double> size = plain_number(plan_size_.text());
-  const std::optional<double> keep = plain_number(plan_keep_.text());
-  // A clear word beside the field, not a box in the way.
-  if (!size || *size > 1e9) {
-    plan_message_.set_text(u"空ける容量は数字 (全角も可) と小数点で入力してください。");
-    return;
-  }
-  if (!keep || *keep != std::floor(*keep) || *keep > 10000) {
-    plan_message_.set_text(u"残す録画の数は 0 以上の整数で入力してください。");
+  proposed_since_reading_ = true;
+  const SizeField size = read_size_field(plan_size_.text());
+  const CountField keep = read_count_field(plan_keep_.text());
+  const Text error = size.error != PlanFieldError::none   ? size_error(size.error)
+                     : keep.error != PlanFieldError::none ? keep_error(keep.error)
+                                                          : Text();
+  if (!error.empty()) {
+    // The proposal for the old values is no answer to these.
+    clear_plan();
+    plan_message_.set_text(error);
+    show_page(kPlanPage);
+    layout();
+    TextBox& field = size.error != PlanFieldError::none ? plan_size_ : plan_keep_;
+    SetFocus(field.hwnd());
+    SendMessageW(field.hwnd(), EM_SETSEL, 0, -1);
     return;
   }
   plan_message_.set_text(u"");
-  const auto target = static_cast<uint64_t>(std::llround(*size * static_cast<double>(kGigabyte)));
   HCURSOR old = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  show_plan(make_plan(snapshot_.recordfolder, report_.records, {target, static_cast<int>(*keep)},
-                      snapshot_.title_width));
+  show_plan(make_plan(snapshot_.recordfolder, report_.records, {size.bytes, keep.count}, snapshot_.title_width));
   SetCursor(old);
   show_page(kPlanPage);
+  // The proposed rows selected and the list at hand: Enter or "一覧で選択"
+  // selects them in the main list.
+  ReportList& list = lists_[kPlanPage];
+  if (list.row_count() > 0) {
+    list.select_all();
+    ListView_SetItemState(list.hwnd(), 0, LVIS_FOCUSED, LVIS_FOCUSED);
+    SetFocus(list.hwnd());
+  }
 }
 
 void RecordFolderWindow::show_plan(const Plan& plan) {
   plan_ = plan;
   lists_[kPlanPage].set_rows(static_cast<int>(plan_.proposed.size()), -1, false);
-  const DriveSpace& d = space_.drive;
-  Text text = u"提案 " + group_thousands(static_cast<int64_t>(plan_.proposed.size())) + u" 件、合計 " + gb(plan_.bytes) + u"。";
-  if (d.free_bytes) text += u"削除後の空き " + gb(*d.free_bytes + plan_.bytes) + u" (今 " + gb(*d.free_bytes) + u")。";
-  if (!plan_.reaches_target()) text += u"\r\n目標に " + gb(plan_.short_bytes) + u" 足りません。";
-  if (setup_.recycle) {
-    text += u"\r\nゴミ箱へ移動した録画の容量は、ゴミ箱を空にするまで空きになりません。";
-    text += d.recycle_bin_bytes ? u"ゴミ箱には既に " + gb(*d.recycle_bin_bytes) + u" あります。" : Text(u"ゴミ箱の容量は調べられません。");
-  }
-  plan_text_.set_text(text);
+  plan_text_.set_text(
+      japanese_plan_summary(plan_, space_.drive, setup_.recycle, is_local_drive(snapshot_.recordfolder)));
+  clear_message();
+  layout();
+}
+
+void RecordFolderWindow::clear_plan() {
+  plan_ = {};
+  lists_[kPlanPage].set_rows(0, -1, false);
+  plan_text_.set_text(u"");
 }
 
 }  // namespace vostrel

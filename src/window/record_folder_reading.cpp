@@ -1,102 +1,59 @@
-// The record folder window's reading: on a thread of its own, from a
-// snapshot of the record folder's names, while both windows go on answering.
-// Each round's pages fill when it is done; a stopped round leaves its pages
-// as they were.
+// The record folder window's reading, the window's side: it starts a reading
+// on a thread of its own (record_folder_reader.h) and takes what each round
+// hands over, while both windows go on answering. Each round's pages fill
+// when it is done; a stopped round leaves its pages as they were. Stopping
+// never waits for the thread: it is let go of, and whatever it still posts
+// carries an older reading's number and is ignored.
 #include <algorithm>
-#include <chrono>
 
+#include "records/plan_input.h"
 #include "text/number_text.h"
 #include "window/record_folder_window.h"
 
 namespace vostrel {
-namespace {
-
-// The bar moves at most this often: each progress message costs both threads
-// a trip through the window system (under Wine, its server) and each move a
-// repaint, which for every folder made a third of the reading's time.
-constexpr std::chrono::milliseconds kProgressEvery{25};
-
-}  // namespace
 
 void RecordFolderWindow::start_reading(RecordFolderSnapshot snapshot) {
   stop_reading();
   ++readings_started_;
   stale_ = false;
   snapshot_ = std::move(snapshot);
-  stop_ = false;
-  read_done_ = false;
   // Both rounds on one bar: each folder is read twice.
-  const int count = static_cast<int>(snapshot_.folder_names.size());
-  progress_done_ = 0;
-  progress_total_ = 2 * count;
-  progress_.set_maximum(std::max(1, 2 * count));
+  progress_total_ = std::max(1, 2 * static_cast<int>(snapshot_.folder_names.size()));
+  progress_.set_maximum(progress_total_);
   progress_.set_value(0);
-  state_.set_text(u"録画を読んでいます。");
+  set_status(u"録画を読んでいます。");
   show_reading_state(true);
-  worker_ = std::thread([this, count, snapshot = snapshot_] {
-    // The bin's figure can take long (a network drive): it is asked here too.
-    const DriveSpace drive = desktop_.drive_space(snapshot.recordfolder);
-    auto next_message = std::chrono::steady_clock::now();
-    const auto progress = [&, this](int done) {
-      const auto now = std::chrono::steady_clock::now();
-      if (now < next_message) return;
-      next_message = now + kProgressEvery;
-      progress_done_ = done;
-      // One message waits at a time: the window takes the latest figures.
-      if (!progress_posted_.exchange(true)) PostMessageW(hwnd_, kReadProgressMessage, 0, 0);
-    };
-    KeptMetadata kept;
-    RecordFolderReport report = read_recordings(snapshot, stop_, [&](int done, int) { progress(done); }, &kept);
-    const bool records_read = report.complete;
-    {
-      const std::lock_guard lock(handover_mutex_);
-      read_report_ = std::move(report);
-      read_drive_ = drive;
-    }
-    if (records_read) {
-      PostMessageW(hwnd_, kRecordsReadMessage, 0, 0);
-      std::optional<std::vector<Finding>> findings =
-          check_recordings(snapshot, stop_, [&](int done, int) { progress(count + done); }, &kept);
-      const std::lock_guard lock(handover_mutex_);
-      read_findings_ = std::move(findings);
-    }
-    read_done_ = true;
-    PostMessageW(hwnd_, kReadDoneMessage, 0, 0);
-  });
+  // The plan for the default values is made on the thread too: it reads the
+  // recordings it proposes again.
+  const CountField keep = read_count_field(plan_keep_.text());
+  default_keep_ = keep.error == PlanFieldError::none ? keep.count : 0;
+  proposed_since_reading_ = false;
+  reading_ = std::make_shared<RecordFolderReading>(readings_started_, hwnd_);
+  start_record_folder_reading(reading_, snapshot_, desktop_, default_keep_);
 }
 
 void RecordFolderWindow::stop_reading() {
-  if (!worker_.joinable()) return;
-  stop_ = true;
-  worker_.join();
-  {
-    const std::lock_guard lock(handover_mutex_);
-    read_report_.reset();
-    read_findings_.reset();
-  }
+  if (!reading_) return;
+  reading_->let_go();
+  reading_.reset();
   checking_ = false;
   show_reading_state(false);
 }
 
-void RecordFolderWindow::reading_progress(int done, int total) {
-  if (!worker_.joinable()) return;
+bool RecordFolderWindow::is_current(WPARAM reading_number) const {
+  return reading_ && static_cast<WPARAM>(reading_->number()) == reading_number;
+}
+
+void RecordFolderWindow::reading_progress(int done) {
   // A new range repaints the bar and forgets which pixel it has drawn: set
   // every time, it made Wine repaint the bar for every folder read.
-  const int maximum = std::max(total, 1);
-  if (progress_.maximum() != maximum) progress_.set_maximum(maximum);
+  if (progress_.maximum() != progress_total_) progress_.set_maximum(progress_total_);
   progress_.advance_to(done);
 }
 
 void RecordFolderWindow::records_read() {
-  if (!worker_.joinable()) return;  // stopped meanwhile: already taken care of
-  std::optional<RecordFolderReport> report;
   DriveSpace drive;
-  {
-    const std::lock_guard lock(handover_mutex_);
-    report = std::move(read_report_);
-    read_report_.reset();
-    drive = read_drive_;
-  }
+  std::optional<RecordFolderReport> report = reading_->take_report(drive);
   if (!report || !report->complete) return;
   // The check's page empties until its findings are read: the last ones are
   // of recordings that may be gone.
@@ -105,28 +62,34 @@ void RecordFolderWindow::records_read() {
   show_records();
   show_findings();
   checking_ = true;
-  if (!stale_) state_.set_text(u"点検しています。");
+  if (!stale_) set_status(u"点検しています。");
+}
+
+void RecordFolderWindow::default_plan_read() {
+  std::optional<Plan> plan = reading_->take_plan();
+  if (!plan || proposed_since_reading_ || plan_size_.text() != default_size_) return;
+  const CountField keep = read_count_field(plan_keep_.text());
+  if (keep.error != PlanFieldError::none || keep.count != default_keep_) return;
+  show_plan(*plan);
 }
 
 void RecordFolderWindow::reading_done() {
-  if (!worker_.joinable()) return;  // stopped meanwhile: already taken care of
-  records_read();                   // taken already unless the first round was stopped
-  worker_.join();
+  std::optional<std::vector<Finding>> findings = reading_->take_findings();
+  const Text failure = reading_->failure();
+  reading_.reset();
   checking_ = false;
   show_reading_state(false);
-  std::optional<std::vector<Finding>> findings;
-  {
-    const std::lock_guard lock(handover_mutex_);
-    findings = std::move(read_findings_);
-    read_findings_.reset();
+  if (!failure.empty()) {
+    set_status(u"読み込めませんでした (" + failure + u")。F5 で読み直します。");
+    return;
   }
   if (!findings) {
-    if (!stale_) state_.set_text(u"読み込みを止めました。F5 で読み直します。");
+    if (!stale_) set_status(u"読み込みを止めました。F5 で読み直します。");
     return;
   }
   report_.findings = std::move(*findings);
   show_findings();
-  if (!stale_) state_.set_text(group_thousands(static_cast<int64_t>(report_.records.size())) + u" 件の録画を読みました。");
+  if (!stale_) set_status(group_thousands(static_cast<int64_t>(report_.records.size())) + u" 件の録画を読みました。");
 }
 
 void RecordFolderWindow::show_reading_state(bool reading) {
@@ -145,6 +108,23 @@ void RecordFolderWindow::show_reading_state(bool reading) {
   state_.set_visible(true);
 }
 
+void RecordFolderWindow::set_status(const Text& text) {
+  status_ = text;
+  message_shown_ = false;
+  state_.set_text(text);
+}
+
+void RecordFolderWindow::show_message(const Text& text) {
+  message_shown_ = true;
+  state_.set_text(text);
+}
+
+void RecordFolderWindow::clear_message() {
+  if (!message_shown_) return;
+  message_shown_ = false;
+  state_.set_text(status_);
+}
+
 void RecordFolderWindow::read_again() {
   if (!hwnd_ || main_busy_) return;
   RecordFolderSnapshot again = snapshot_;
@@ -155,7 +135,7 @@ void RecordFolderWindow::read_again() {
 void RecordFolderWindow::main_list_changed() {
   if (!hwnd_) return;
   stale_ = true;
-  state_.set_text(u"メインの一覧が変わりました。その操作が終わると読み直します。");
+  set_status(u"メインの一覧が変わりました。その操作が終わると読み直します。");
 }
 
 void RecordFolderWindow::main_window_idle(const std::function<RecordFolderSnapshot()>& snapshot) {

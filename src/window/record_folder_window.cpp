@@ -1,5 +1,6 @@
-// The record folder window itself: made, laid out, switched between pages,
-// its keys, and the focus it keeps across activations.
+// The record folder window itself: made, switched between pages, its keys,
+// and the focus it keeps across activations (its layout is in
+// record_folder_layout.cpp).
 #include "window/record_folder_window.h"
 
 #include <commctrl.h>
@@ -9,16 +10,12 @@
 
 #include "text/wide.h"
 #include "window/top_level_window.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VostrelRecordFolder";
-constexpr float kClientWidth = 11400;
-constexpr float kClientHeight = 9000;
-constexpr float kMargin = 120;
-constexpr float kLine = 300;
-constexpr float kButtonHeight = 400;
 
 enum : int {
   kTabs = 1,
@@ -33,6 +30,7 @@ enum : int {
   kPlanButton,
   kPlanMessage,
   kPlanText,
+  kAdvice,
   kSelectButton,
   kReadButton,
 };
@@ -62,18 +60,15 @@ bool RecordFolderWindow::open(HWND main_window, RecordFolderSnapshot snapshot) {
   }
   static const ATOM registered = register_top_level_class(kWindowClass, &RecordFolderWindow::procedure);
   if (!registered) return false;
-  dpi_ = screen_dpi();
+  dpi_ = setup_.dots_per_inch > 0 ? Dpi{setup_.dots_per_inch} : screen_dpi();
   // Not owned by the main window: an owned window always stands above its
   // owner and would hide the list that "一覧で選択" fills. Its own taskbar button.
   const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-  RECT outer{0, 0, dpi_.to_pixels(kClientWidth), dpi_.to_pixels(kClientHeight)};
-  AdjustWindowRectEx(&outer, style, FALSE, WS_EX_CONTROLPARENT | WS_EX_APPWINDOW);
   hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_APPWINDOW, kWindowClass, wide(setup_.caption), style,
-                          CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                          nullptr, GetModuleHandleW(nullptr), this);
+                          CW_USEDEFAULT, CW_USEDEFAULT, 400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!hwnd_) return false;
   create_controls();
-  place_beside(main_window);
+  place_beside(main_window);  // sized by the controls' texts, so after them
   layout();
   show_page(kSeriesPage);
   ShowWindow(hwnd_, SW_SHOWNORMAL);
@@ -117,15 +112,16 @@ void RecordFolderWindow::create_controls() {
   plan_keep_label_.set_text(u"シリーズごとに残す新しい録画(&N):");
   plan_keep_.create(hwnd_, {0, 0, 100, 100}, d, kPlanKeep, u"0", false);
   plan_button_.create(hwnd_, {0, 0, 100, 100}, d, kPlanButton, u"提案(&P)");
-  make_static(plan_message_, hwnd_, d, kPlanMessage, SS_CENTERIMAGE);
+  make_static(plan_message_, hwnd_, d, kPlanMessage);
   make_static(plan_text_, hwnd_, d, kPlanText);
+  make_static(advice_, hwnd_, d, kAdvice);
   select_button_.create(hwnd_, {0, 0, 100, 100}, d, kSelectButton, u"一覧で選択(&S)");
   read_button_.create(hwnd_, {0, 0, 100, 100}, d, kReadButton, u"再読み込み(&R)");
   // The labels' access keys reach the edit after them.
   SetWindowLongW(plan_size_label_.hwnd(), GWL_STYLE, GetWindowLongW(plan_size_label_.hwnd(), GWL_STYLE) & ~SS_NOPREFIX);
   SetWindowLongW(plan_keep_label_.hwnd(), GWL_STYLE, GetWindowLongW(plan_keep_label_.hwnd(), GWL_STYLE) & ~SS_NOPREFIX);
-  Control* all[] = {&heading_, &state_, &plan_size_label_, &plan_size_, &plan_keep_label_, &plan_keep_, &plan_button_,
-                    &plan_message_, &plan_text_, &select_button_, &read_button_};
+  Control* all[] = {&heading_,     &state_,        &plan_size_label_, &plan_size_, &plan_keep_label_, &plan_keep_,
+                    &plan_button_, &plan_message_, &plan_text_,       &advice_,    &select_button_,   &read_button_};
   for (Control* c : all) c->set_font(font);
   for (ReportList& l : lists_) l.set_font(font);
   SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -162,73 +158,6 @@ void RecordFolderWindow::move_focus(bool forward) {
   }
 }
 
-void RecordFolderWindow::place_beside(HWND main_window) {
-  RECT main{}, window{};
-  GetWindowRect(main_window, &main);
-  GetWindowRect(hwnd_, &window);
-  const int width = window.right - window.left;
-  const int height = window.bottom - window.top;
-  MONITORINFO monitor{sizeof monitor};
-  GetMonitorInfoW(MonitorFromWindow(main_window, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  int x;
-  if (main.right + width <= work.right) x = main.right;          // beside it, to the right
-  else if (main.left - width >= work.left) x = main.left - width;  // or to the left
-  else x = std::max(static_cast<int>(work.left), static_cast<int>(main.right - width));  // over its right part
-  const int y = std::clamp(static_cast<int>(main.top), static_cast<int>(work.top),
-                           std::max(static_cast<int>(work.top), static_cast<int>(work.bottom - height)));
-  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void RecordFolderWindow::layout() {
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  const float w = dpi_.to_twips(client.right);
-  const float h = dpi_.to_twips(client.bottom);
-  const float inner = std::max(w - 2 * kMargin, 0.0f);
-  float y = kMargin;
-  heading_.move({kMargin, y, inner, kLine});
-  y += kLine + 60;
-  disk_bar_.move({kMargin, y, inner, DiskBar::kHeight});
-  y += DiskBar::kHeight + 60;
-  state_line_ = {kMargin, y, inner, kLine};
-  show_reading_state(worker_.joinable());
-  y += kLine + 60;
-  const float buttons_top = std::max(y, h - kMargin - kButtonHeight);
-  select_button_.move({kMargin, buttons_top, 2100, kButtonHeight});
-  read_button_.move({kMargin + 2100 + kMargin, buttons_top, 1900, kButtonHeight});
-  MoveWindow(tabs_, dpi_.to_pixels(kMargin), dpi_.to_pixels(y), dpi_.to_pixels(inner),
-             std::max(0, dpi_.to_pixels(buttons_top - kMargin - y)), TRUE);
-  // The page's area inside the tabs.
-  RECT page{};
-  GetWindowRect(tabs_, &page);
-  MapWindowPoints(HWND_DESKTOP, hwnd_, reinterpret_cast<POINT*>(&page), 2);
-  TabCtrl_AdjustRect(tabs_, FALSE, &page);
-  const TwipsRect area{dpi_.to_twips(page.left), dpi_.to_twips(page.top), dpi_.to_twips(page.right - page.left),
-                       dpi_.to_twips(page.bottom - page.top)};
-  for (int i = 0; i < kPages; ++i) {
-    if (i != kPlanPage) lists_[i].move(area);
-  }
-  // The plan page: its controls in a row, the list, three lines of figures.
-  const float row = 330;
-  float x = area.left;
-  plan_size_label_.move({x, area.top, 1700, row});
-  x += 1700;
-  plan_size_.move({x, area.top, 1000, row});
-  x += 1000 + kMargin;
-  plan_keep_label_.move({x, area.top, 2900, row});
-  x += 2900;
-  plan_keep_.move({x, area.top, 600, row});
-  x += 600 + kMargin;
-  plan_button_.move({x, area.top, 1100, row});
-  x += 1100 + kMargin;
-  plan_message_.move({x, area.top, std::max(area.left + area.width - x, 0.0f), row});
-  const float text_height = 3 * 260;
-  const float list_top = area.top + row + 60;
-  lists_[kPlanPage].move({area.left, list_top, area.width, std::max(area.height - (list_top - area.top) - text_height - 60, 0.0f)});
-  plan_text_.move({area.left, area.top + area.height - text_height, area.width, text_height});
-}
-
 RecordFolderWindow::Page RecordFolderWindow::current_page() const {
   const LRESULT at = SendMessageW(tabs_, TCM_GETCURSEL, 0, 0);
   return at >= 0 && at < kPages ? static_cast<Page>(at) : kSeriesPage;
@@ -245,6 +174,8 @@ void RecordFolderWindow::page_changed() {
   Control* plan_controls[] = {&plan_size_label_, &plan_size_, &plan_keep_label_, &plan_keep_,
                               &plan_button_,     &plan_message_, &plan_text_};
   for (Control* c : plan_controls) c->set_visible(page == kPlanPage);
+  advice_.set_visible(page == kCheckPage);
+  clear_message();  // it was about the page left
   // The page's first control takes the focus, unless the tabs have it (the
   // arrow keys then go on switching pages).
   if (GetFocus() == tabs_) return;
@@ -266,7 +197,7 @@ bool RecordFolderWindow::pre_translate(MSG& message) {
       // First the reading; only then the window.
       if (reading()) {
         stop_reading();
-        state_.set_text(u"読み込みを止めました。F5 で読み直します。");
+        set_status(u"読み込みを止めました。F5 で読み直します。");
       } else {
         close();
       }
@@ -311,6 +242,15 @@ void RecordFolderWindow::set_main_busy(bool busy) {
 }
 
 void RecordFolderWindow::command(int id, int code) {
+  if (code == EN_CHANGE && (id == kPlanSize || id == kPlanKeep)) {
+    // What was said about the fields' old values no longer holds.
+    if (!plan_message_.text().empty()) {
+      plan_message_.set_text(u"");
+      layout();
+    }
+    clear_message();
+    return;
+  }
   if (code != BN_CLICKED) return;
   switch (id) {
     case kPlanButton: propose(); break;
@@ -339,7 +279,8 @@ LRESULT CALLBACK RecordFolderWindow::procedure(HWND hwnd, UINT message, WPARAM w
   }
   auto* self = reinterpret_cast<RecordFolderWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return self->handle(message, wparam, lparam);
+  // The last resort for what a handler lets escape: see unexpected_error.h.
+  return guarded([&] { return self->handle(message, wparam, lparam); });
 }
 
 LRESULT RecordFolderWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -352,12 +293,9 @@ LRESULT RecordFolderWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED && tabs_) layout();
       return 0;
-    case WM_GETMINMAXINFO: {
-      auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
-      info->ptMinTrackSize.x = dpi_.to_pixels(7000);
-      info->ptMinTrackSize.y = dpi_.to_pixels(6000);
+    case WM_GETMINMAXINFO:
+      if (tabs_) minimum_size(reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize);
       return 0;
-    }
     case WM_ACTIVATE:
       // As a dialog keeps it: the control that had the focus gets it back.
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -372,15 +310,18 @@ LRESULT RecordFolderWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
       }
       break;
+    // From the reading's thread; one of a reading let go of is ignored.
     case kReadProgressMessage:
-      progress_posted_ = false;
-      reading_progress(progress_done_.load(), progress_total_.load());
+      if (is_current(wparam)) reading_progress(reading_->take_progress());
       return 0;
     case kRecordsReadMessage:
-      records_read();
+      if (is_current(wparam)) records_read();
+      return 0;
+    case kPlanReadMessage:
+      if (is_current(wparam)) default_plan_read();
       return 0;
     case kReadDoneMessage:
-      reading_done();
+      if (is_current(wparam)) reading_done();
       return 0;
     case WM_CLOSE:
       close();

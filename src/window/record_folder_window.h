@@ -2,17 +2,13 @@
 // The record folder window: what fills the disk, the largest recordings, a
 // plan to make room and the health check, each on a page of its own. It
 // reads on a thread of its own from a snapshot of the record folder's names,
-// never touches the main window's lists, and acts on the main list only by
-// folder name, through the hook it is given. It never deletes, moves or
-// writes anything.
+// and never waits for that thread (a drive may not answer). It never touches
+// the main window's lists, and acts on the main list only by folder name,
+// through the hook it is given. It never deletes, moves or writes anything.
 #include <windows.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #include "records/plan.h"
@@ -20,6 +16,7 @@
 #include "records/space.h"
 #include "window/desktop.h"
 #include "window/disk_bar.h"
+#include "window/record_folder_reader.h"
 #include "window/report_list.h"
 #include "window/simple_controls.h"
 #include "window/twips.h"
@@ -30,9 +27,10 @@ class RecordFolderWindow {
  public:
   enum Page { kSeriesPage, kLargestPage, kPlanPage, kCheckPage, kPages };
   // What the reading thread posts to the window.
-  static constexpr UINT kReadProgressMessage = WM_APP + 20;
-  static constexpr UINT kReadDoneMessage = WM_APP + 21;
-  static constexpr UINT kRecordsReadMessage = WM_APP + 22;  // the first round is done
+  static constexpr UINT kReadProgressMessage = RecordFolderReading::kProgressMessage;
+  static constexpr UINT kReadDoneMessage = RecordFolderReading::kDoneMessage;
+  static constexpr UINT kRecordsReadMessage = RecordFolderReading::kRecordsReadMessage;
+  static constexpr UINT kPlanReadMessage = RecordFolderReading::kPlanReadMessage;
   static constexpr int kFirstListId = 100;  // the pages' lists, in page order
 
   struct Setup {
@@ -44,8 +42,15 @@ class RecordFolderWindow {
     // the first current and brings the main window forward with the focus in
     // its list; returns how many of the names the list no longer has.
     std::function<int(const std::vector<Text>& folder_names)> select_in_list;
+    // The main window's list, which the window leaves in view where it can.
+    HWND main_list = nullptr;
+    // The window's DPI; 0: the screen's (tests give another, with a font of that size).
+    int dots_per_inch = 0;
   };
 
+  // `desktop` is asked for the drive's figures on the reading's thread,
+  // which may outlive this window: it must outlive those threads (see
+  // wait_for_detached_threads).
   RecordFolderWindow(Desktop& desktop, Setup setup);
   ~RecordFolderWindow();
   RecordFolderWindow(const RecordFolderWindow&) = delete;
@@ -70,12 +75,12 @@ class RecordFolderWindow {
   bool pre_translate(MSG& message);
 
   // For the tests and the benchmark.
-  bool reading() const { return worker_.joinable() && !read_done_; }
+  bool reading() const { return reading_ && !reading_->finished(); }
   // The records' pages are filled and the health check is still being read.
   bool checking() const { return checking_; }
   // How many readings were started, and whether the last one's pages are shown.
   int readings_started() const { return readings_started_; }
-  bool showing_last_reading() const { return !worker_.joinable(); }
+  bool showing_last_reading() const { return !reading_; }
   bool stale() const { return stale_; }
   const RecordFolderReport& report() const { return report_; }
   const SpaceFigures& space() const { return space_; }
@@ -89,6 +94,8 @@ class RecordFolderWindow {
   TextBox& plan_size_edit() { return plan_size_; }
   TextBox& plan_keep_edit() { return plan_keep_; }
   Text plan_size_message() const { return plan_message_.text(); }
+  // The check page's line of advice for the focused finding.
+  Text advice_line() const { return advice_.text(); }
   void propose();
   // "一覧で選択" and "再読み込み".
   void select_in_main_list();
@@ -103,6 +110,23 @@ class RecordFolderWindow {
   void layout();
   void place_beside(HWND main_window);
   void command(int id, int code);
+  // The window's least outer size, in pixels, at which every control shows whole.
+  void minimum_size(POINT& size) const;
+  // Sizes in twips, measured in the window's font.
+  struct Metrics {
+    float line = 0, row = 0, button = 0;
+    float size_label = 0, size_edit = 0, keep_label = 0, keep_edit = 0, plan_button = 0;
+    float select_button = 0, read_button = 0;
+    float tab_frame_width = 0, tab_frame_height = 0, tab_captions = 0;
+  };
+  Metrics metrics() const;
+  float plan_row_width(const Metrics& m) const;
+  float plan_rows_width(const Metrics& m) const;
+  float advice_height(float width) const;
+  float line_height() const;
+  float text_width(const Text& text) const;
+  // The height a text needs at a width, wrapped at words; 0 for none.
+  float text_height(const Text& text, float width) const;
   std::vector<HWND> tab_order() const;
   void move_focus(bool forward);
   LRESULT notify(const NMHDR& header);
@@ -111,8 +135,10 @@ class RecordFolderWindow {
   // Reading.
   void start_reading(RecordFolderSnapshot snapshot);
   void stop_reading();
-  void reading_progress(int done, int total);
+  bool is_current(WPARAM reading_number) const;
+  void reading_progress(int done);
   void records_read();
+  void default_plan_read();
   void reading_done();
   void show_reading_state(bool reading);
   void show_records();
@@ -128,6 +154,14 @@ class RecordFolderWindow {
   Text unselected_duplicates_text() const;
   void fill_plan_defaults();
   void show_plan(const Plan& plan);
+  void clear_plan();
+  void show_advice();
+
+  // The state line: the reading's state, or for a while a message about
+  // what the user did, until the page's content or the user's input changes.
+  void set_status(const Text& text);
+  void show_message(const Text& text);
+  void clear_message();
 
   Desktop& desktop_;
   Setup setup_;
@@ -146,24 +180,25 @@ class RecordFolderWindow {
   Control plan_keep_label_;
   TextBox plan_keep_;
   Button plan_button_;
-  Control plan_message_;
+  Control plan_message_;  // a bad value, on a line of its own
   Control plan_text_;
+  Control advice_;  // the check page's advice for the focused finding
   Button select_button_;
   Button read_button_;
   HWND saved_focus_ = nullptr;
   bool main_busy_ = false;
 
-  // The reading: the thread, its stop flag, and what it hands over.
-  std::thread worker_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> read_done_{false};
-  std::mutex handover_mutex_;
-  std::optional<RecordFolderReport> read_report_;
-  std::optional<std::vector<Finding>> read_findings_;
-  DriveSpace read_drive_;
-  std::atomic<int> progress_done_{0};
-  std::atomic<int> progress_total_{0};
-  std::atomic<bool> progress_posted_{false};
+  // The reading the pages wait for, none once it is done or stopped; its
+  // thread may go on for a while after it is let go of.
+  std::shared_ptr<RecordFolderReading> reading_;
+  int progress_total_ = 0;
+  // What the plan for the default values was made for: shown only while the
+  // fields still say so and 提案 was not pressed meanwhile.
+  Text default_size_;
+  int default_keep_ = 0;
+  bool proposed_since_reading_ = false;
+  Text status_;
+  bool message_shown_ = false;
 
   // What the pages show.
   RecordFolderSnapshot snapshot_;

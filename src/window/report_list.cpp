@@ -3,8 +3,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <numeric>
 
+#include "text/find_fold.h"
 #include "text/wide.h"
+#include "window/unexpected_error.h"
 
 namespace vostrel {
 
@@ -80,6 +83,80 @@ std::vector<int> ReportList::selected_rows() const {
 
 void ReportList::select_all() { ListView_SetItemState(hwnd_, -1, LVIS_SELECTED, LVIS_SELECTED); }
 
+int ReportList::focused_position() const { return ListView_GetNextItem(hwnd_, -1, LVNI_FOCUSED); }
+
+int ReportList::find_typed(TextView typed, int start) const {
+  const int count = row_count();
+  if (typed.empty() || count == 0) return -1;
+  const auto search = [&](const Text& needle, int from) {
+    Text folded;
+    for (int i = 0; i < count; ++i) {
+      const int p = ((from % count) + count + i) % count;
+      folded.clear();
+      fold_for_find(cell(p, 0), folded);
+      if (folded.compare(0, needle.size(), needle) == 0) return p;
+    }
+    return -1;
+  };
+  const int found = search(fold_for_find(typed), start);
+  if (found >= 0) return found;
+  // "bbb" typed quickly, when no row starts with it: on to the next row with "b".
+  if (typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [&](char16_t c) { return c == typed[0]; })) {
+    return search(fold_for_find(typed.substr(0, 1)), focused_position() + 1);
+  }
+  return -1;
+}
+
+std::vector<float> ReportList::column_widths(const Dpi& dpi, float list_width) const {
+  // A caption's text, its margins and the header's sort arrow.
+  const HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(hwnd_);
+  const HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+  const float caption_room = dpi.to_twips(32 * dpi.dots_per_inch / 96);
+  const float cell_room = dpi.to_twips(16 * dpi.dots_per_inch / 96);
+  const auto text_width = [&](const Text& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide(text), static_cast<int>(text.size()), &size);
+    return dpi.to_twips(size.cx);
+  };
+  std::vector<float> widths;
+  float taken = 0;
+  int stretching = 0;
+  for (const Column& c : columns_) {
+    widths.push_back(std::max(
+        {c.width, text_width(c.title) + caption_room, c.sample.empty() ? 0.0f : text_width(c.sample) + cell_room}));
+    taken += widths.back();
+    stretching += c.stretch ? 1 : 0;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  const float left = list_width - taken;
+  if (left > 0 && stretching > 0) {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      if (columns_[i].stretch) widths[i] += left / static_cast<float>(stretching);
+    }
+  }
+  return widths;
+}
+
+void ReportList::fit_columns(const Dpi& dpi) {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  // The room inside the list, less a vertical scroll bar it may come to need.
+  const float room = dpi.to_twips(client.right - client.left) - dpi.to_twips(GetSystemMetrics(SM_CXVSCROLL));
+  const std::vector<float> widths = column_widths(dpi, room);
+  for (size_t i = 0; i < widths.size(); ++i) {
+    const int pixels = std::max(1, dpi.to_pixels(widths[i]) - (columns_[i].stretch ? 1 : 0));
+    if (ListView_GetColumnWidth(hwnd_, static_cast<int>(i)) != pixels)
+      ListView_SetColumnWidth(hwnd_, static_cast<int>(i), pixels);
+  }
+}
+
+float ReportList::least_width(const Dpi& dpi) const {
+  const std::vector<float> widths = column_widths(dpi, 0);
+  return std::accumulate(widths.begin(), widths.end(), 0.0f);
+}
+
 Text ReportList::cell(int position, int column) const {
   if (!cell_text || position < 0 || position >= static_cast<int>(order_.size())) return {};
   // A line break or TAB in a title shows as its control picture, as the
@@ -102,7 +179,7 @@ Text ReportList::selection_as_text() const {
   return text;
 }
 
-void ReportList::copy_selection() const { copy_text_to_clipboard(hwnd_, selection_as_text()); }
+bool ReportList::copy_selection() const { return copy_text_to_clipboard(hwnd_, selection_as_text()); }
 
 LRESULT ReportList::notify(const NMHDR& header) {
   switch (header.code) {
@@ -119,10 +196,23 @@ LRESULT ReportList::notify(const NMHDR& header) {
       sort_by(click.iSubItem, click.iSubItem == sort_column_ ? !descending_ : false);
       return 0;
     }
-    case NM_DBLCLK:
-      if (on_activate) on_activate();
+    case LVN_ODFINDITEMW: {
+      // Answered 0, the list takes the first row for the one found.
+      const auto& find = reinterpret_cast<const NMLVFINDITEMW&>(header);
+      if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
+      return find_typed(from_wide(find.lvfi.psz), find.iStart);
+    }
+    case LVN_ITEMCHANGED: {
+      const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+      if ((change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & (LVIS_SELECTED | LVIS_FOCUSED)) &&
+          on_selection_change)
+        on_selection_change();
       return 0;
-    case NM_RETURN:
+    }
+    case LVN_ODSTATECHANGED:  // a range of rows, by Shift and a click or an arrow
+      if (on_selection_change) on_selection_change();
+      return 0;
+    case NM_DBLCLK:
       if (on_activate) on_activate();
       return 0;
   }
@@ -131,19 +221,28 @@ LRESULT ReportList::notify(const NMHDR& header) {
 
 LRESULT CALLBACK ReportList::key_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                            DWORD_PTR data) {
-  auto* self = reinterpret_cast<ReportList*>(data);
-  if (message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
-    if (wparam == 'A') {
-      self->select_all();
+  return guarded([&]() -> LRESULT {
+    auto* self = reinterpret_cast<ReportList*>(data);
+    if (message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+      if (wparam == 'A') {
+        self->select_all();
+        return 0;
+      }
+      if (wparam == 'C') {
+        const bool copied = self->copy_selection();
+        if (self->on_copy) self->on_copy(copied);
+        return 0;
+      }
+    }
+    // Enter is the list's action, here rather than by the list's own
+    // notification, which not every version of the control sends for it.
+    if (message == WM_KEYDOWN && wparam == VK_RETURN && GetKeyState(VK_MENU) >= 0) {
+      if (self->on_activate) self->on_activate();
       return 0;
     }
-    if (wparam == 'C') {
-      self->copy_selection();
-      return 0;
-    }
-  }
-  if (message == WM_GETDLGCODE && wparam == VK_RETURN) return DLGC_WANTALLKEYS;
-  return DefSubclassProc(hwnd, message, wparam, lparam);
+    if (message == WM_GETDLGCODE && wparam == VK_RETURN) return DLGC_WANTALLKEYS;
+    return DefSubclassProc(hwnd, message, wparam, lparam);
+  });
 }
 
 bool copy_text_to_clipboard(HWND owner, const Text& text) {

@@ -49,7 +49,7 @@ class PlanTest : public ::testing::Test {
   std::vector<Text> proposed_from_records(uint64_t target, int keep) {
     FolderList folders;
     folders.point_at(dir / u"rec");
-    RecordFolderSnapshot snapshot{folders.folder(), {}, 20, 0};
+    RecordFolderSnapshot snapshot{folders.folder(), {}, {}, 20, 0};
     for (int i = 0; i < folders.count(); ++i) snapshot.folder_names.emplace_back(folders.name(i));
     const std::atomic<bool> stop{false};
     RecordFolderReport report = read_recordings(snapshot, stop, {});

@@ -150,6 +150,20 @@ TEST_F(RecordFolderReading, SecondRoundFindsWhatTheListersCheckFinds) {
   }
 }
 
+TEST_F(RecordFolderReading, ARecordCarriesTheFolderIndexOfItsName) {
+  // The main window leaves out the folders whose recordings have no line.
+  RecordFolderSnapshot some = snapshot;
+  some.folder_names = {Text(folders.name(0)), Text(folders.name(2)), Text(folders.name(5))};
+  some.folder_indexes = {0, 2, 5};
+  const RecordFolderReport report = read_recordings(some, stop, nullptr);
+  ASSERT_EQ(report.records.size(), 3u);
+  for (const RecordingRecord& r : report.records) {
+    SCOPED_TRACE(to_utf8(r.name));
+    ASSERT_LT(r.index, folders.count());
+    EXPECT_EQ(folders.name(r.index), r.name);
+  }
+}
+
 TEST_F(RecordFolderReading, AStoppedRoundGivesNothing) {
   stop = true;
   EXPECT_FALSE(read_recordings(snapshot, stop, nullptr).complete);

@@ -2,6 +2,8 @@
 // repaints the bar at once, so it is set when a reading starts and not again
 // for every folder read; and each progress message costs both threads a trip
 // through the window system and a repaint, so they come at most every 25 ms.
+// A progress message left waiting when the window closed does not keep the
+// next reading's from coming.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -10,6 +12,7 @@
 #include <cwchar>
 
 #include "text/number_text.h"
+#include "window/form1_ids.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {
@@ -94,6 +97,42 @@ TEST_F(RecordFolderProgress, AMessageEvery25msAtMostHoweverFastTheFoldersRead) {
   EXPECT_LE(progress_messages, 1 + elapsed / std::chrono::milliseconds(25))
       << "in " << elapsed / std::chrono::milliseconds(1) << " ms";
   w.close();
+}
+
+TEST_F(RecordFolderProgress, AProgressMessageLeftWaitingAtTheCloseDoesNotStopTheNextOnes) {
+  for (int i = 0; i < 40; ++i) {
+    const Text name = u"20-03-01-21-" + Text(i < 10 ? u"0" : u"") + group_thousands(i) + u"-00-0-NHK";
+    add_recording({name, u"ニュース"});
+  }
+  write_settings(u"");
+  Form1& f = start_shown(vostrela_config());
+  // Opened by the menu's command, which pumps no messages; closed while the
+  // reading's first progress message waits.
+  SendMessageW(f.hwnd(), WM_COMMAND, kMnuRecordFolder, 0);
+  RecordFolderWindow* w = f.record_folder_window();
+  ASSERT_TRUE(w && w->is_open());
+  MSG message;
+  bool waiting = false;
+  for (int i = 0; i < 5000 && !waiting; ++i) {
+    waiting = PeekMessageW(&message, w->hwnd(), RecordFolderWindow::kReadProgressMessage,
+                           RecordFolderWindow::kReadProgressMessage, PM_NOREMOVE) != FALSE;
+    if (!waiting) Sleep(1);
+  }
+  ASSERT_TRUE(waiting);
+  w->close();
+  // Opened again: its reading shows its progress.
+  progress_messages = 0;
+  const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &count_progress_messages, nullptr, GetCurrentThreadId());
+  ASSERT_TRUE(hook);
+  SendMessageW(f.hwnd(), WM_COMMAND, kMnuRecordFolder, 0);
+  for (int i = 0; i < 5000 && !w->showing_last_reading(); ++i) {
+    f.pump_events();
+    Sleep(2);
+  }
+  f.pump_events();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(w->report().records.size(), 40u);
+  EXPECT_GE(progress_messages, 1);
 }
 
 }  // namespace

@@ -12,71 +12,15 @@
 #include <thread>
 
 #include "catalogue/recording_folder.h"
+#include "record_folder_fixture.h"
 #include "text/codepage.h"
 #include "text/file_faults.h"
 #include "text/wide.h"
+#include "window/detached_threads.h"
 #include "window/form1_ids.h"
-#include "window_fixture.h"
 
 namespace vostrel::test {
 namespace {
-
-// In folder order (vostrela): a series of three episodes with tags and
-// markers, a protected recording, one still marked as recording since long
-// ago, one with a foreign subfolder, one without a metadata file.
-const Recording kRecordings[] = {
-    {u"20-01-01-21-00-00-A", u"[字]サザエさん 第1話", u""},
-    {u"20-01-08-21-00-00-B", u"サザエさん 第2話「嵐」", u""},
-    {u"20-01-15-21-00-00-C", u"【新】サザエさん　第３話", u""},
-    {u"20-02-01-10-00-00-D", u"ニュース", u"", u"1"},
-    {u"20-02-02-10-00-00-E", u"映画", u"", u"65535"},
-    {u"20-02-03-10-00-00-F", u"特集", u""},
-    {u"20-02-04-10-00-00-G", u"", u"", u"0", true, false},
-};
-constexpr unsigned long long kMiB = 1ull << 20;
-
-class RecordFolder : public WindowTest {
- protected:
-  Form1& start_fixture(const Text& settings = u"ゴミ箱=1\r\n") {
-    unsigned long long size = 100;
-    for (const Recording& r : kRecordings) {
-      add_recording(r);
-      write_video(r.name, (size += 100) * kMiB);
-    }
-    work.make_folder(u"rec\\20-02-03-10-00-00-F\\編集");
-    write_settings(settings);
-    return start_shown(vostrela_config());
-  }
-  RecordFolderWindow& open_window() {
-    press_key(form().list1.hwnd(), 'I', false, true);
-    RecordFolderWindow* w = form().record_folder_window();
-    EXPECT_TRUE(w && w->is_open());
-    wait_for_reading();
-    return *w;
-  }
-  void wait_for_reading() {
-    RecordFolderWindow* w = form().record_folder_window();
-    for (int i = 0; i < 5000 && w && !w->showing_last_reading(); ++i) {
-      form().pump_events();
-      Sleep(2);
-    }
-    form().pump_events();
-  }
-  std::vector<Text> column(ReportList& list, int column) {
-    std::vector<Text> cells;
-    for (int p = 0; p < list.row_count(); ++p) cells.push_back(list.cell_text(list.row_at(p), column));
-    return cells;
-  }
-  void select_rows(ReportList& list, std::initializer_list<int> positions) {
-    ListView_SetItemState(list.hwnd(), -1, 0, LVIS_SELECTED);
-    for (int p : positions) ListView_SetItemState(list.hwnd(), p, LVIS_SELECTED, LVIS_SELECTED);
-  }
-  std::vector<Text> main_selected_titles() {
-    std::vector<Text> titles;
-    for (int p : selected_positions()) titles.push_back(form().list1.line(p).substr(0, 2));
-    return titles;
-  }
-};
 
 TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   Form1& f = start_fixture();
@@ -92,8 +36,9 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   EXPECT_EQ(column(series, 0), (std::vector<Text>{u"サザエさん", u"(タイトルなし)", u"特集", u"映画", u"ニュース"}));
   EXPECT_EQ(column(series, 1)[0], u"3");
   EXPECT_EQ(column(series, 2)[0], u"0.9");  // 200 + 300 + 400 MiB
-  EXPECT_EQ(column(series, 3)[0], u"2020-01-01 21:00");
-  EXPECT_EQ(column(series, 4)[0], u"2020-01-15 21:00");
+  // Dates as the main list writes them.
+  EXPECT_EQ(column(series, 3)[0], u"20/01/01 21:00");
+  EXPECT_EQ(column(series, 4)[0], u"20/01/15 21:00");
   EXPECT_EQ(column(series, 5)[4], u"1");  // ニュース is protected
   EXPECT_EQ(column(series, 6)[3], u"1");  // 映画 is still recording
 
@@ -103,6 +48,7 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   EXPECT_EQ(column(largest, 3)[0], u"メタデータなし");
   EXPECT_EQ(column(largest, 3)[2], u"録画中");
   EXPECT_EQ(column(largest, 3)[3], u"プロテクト");
+  EXPECT_EQ(column(largest, 1)[0], u"20/02/04 10:00");
 
   // The check: what is wrong with the recordings, in Japanese.
   ReportList& check = w.list(RecordFolderWindow::kCheckPage);
@@ -111,6 +57,17 @@ TEST_F(RecordFolder, TheFourPagesOfAFixtureFolder) {
   EXPECT_EQ(column(check, 1)[1], u"特集");
   EXPECT_EQ(column(check, 2)[1], u"ChpBmp0000 以外のフォルダがあります: 編集");
   EXPECT_EQ(column(check, 1)[2], u"20-02-04-10-00-00-G");  // no title: the folder name
+  // A stuck recording: the date as in the main list, its mark in words.
+  const Text stuck = column(check, 2)[0];
+  EXPECT_EQ(stuck.substr(0, 31), u"20/02/02 10:00 から録画中の印が残っています (");
+  EXPECT_EQ(stuck.find(u"65535"), Text::npos);
+  // A line of advice for the focused finding.
+  w.show_page(RecordFolderWindow::kCheckPage);
+  EXPECT_EQ(w.advice_line(), u"行を選ぶと、その意味と対処をここに示します。");
+  ListView_SetItemState(check.hwnd(), 1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+  EXPECT_EQ(w.advice_line().substr(0, 6), u"削除不可: ");
+  ListView_SetItemState(check.hwnd(), 2, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+  EXPECT_EQ(w.advice_line().substr(0, 9), u"メタデータなし: ");
 
   // The disk as the desktop gives it.
   EXPECT_NE(w.disk_bar().legend_text().find(u"ゴミ箱 3.0 GB"), Text::npos);
@@ -177,7 +134,9 @@ TEST_F(RecordFolder, SortingCopyingAndSelectingAll) {
   const Text copied = from_wide(static_cast<const wchar_t*>(GlobalLock(data)));
   GlobalUnlock(data);
   CloseClipboard();
-  EXPECT_EQ(copied, u"シリーズ\t件数\t容量 (GB)\t最古\t最新\tプロテクト\t録画中\r\n特集\t1\t0.7\t2020-02-03 10:00\t2020-02-03 10:00\t0\t0\r\n");
+  EXPECT_EQ(copied,
+            u"シリーズ\t件数\t容量 (GB)\t最古\t最新\tプロテクト\t録画中\r\n特集\t1\t0.7\t20/02/03 10:00\t20/02/03 "
+            u"10:00\t0\t0\r\n");
 }
 
 TEST_F(RecordFolder, SelectingInTheListGoesByFolderName) {
@@ -293,6 +252,9 @@ TEST_F(RecordFolder, EscapeStopsTheReadingAndClosesTheWindowAfter) {
   });
   press_key(w.list(RecordFolderWindow::kSeriesPage).hwnd(), VK_ESCAPE);
   releaser.join();
+  // The reading let go of comes out of the desktop before `release` goes.
+  EXPECT_TRUE(wait_for_detached_threads(std::chrono::seconds(30)));
+  desktop.while_asking_drive = nullptr;
   EXPECT_FALSE(w.reading());
   EXPECT_TRUE(w.is_open());
   EXPECT_EQ(w.state_line(), u"読み込みを止めました。F5 で読み直します。");
@@ -367,6 +329,144 @@ TEST_F(RecordFolder, TheKeyWaitsWhileACommandRuns) {
   EXPECT_EQ(f.record_folder_window()->readings_started(), 1);
   f.close_window();
   EXPECT_FALSE(f.record_folder_window()->is_open());
+}
+
+TEST_F(RecordFolder, ARecordsIndexNamesItsFolderInTheFolderList) {
+  Form1& f = start_fixture(u"ゴミ箱=0\r\n");
+  // A deleted recording's line goes, its folder's place in the folder list
+  // stays until the next scan: the window reads the folders after it.
+  f.list1.select_all(false);
+  f.list1.set_selected(1, true);
+  desktop.answers = {IDYES, IDOK};
+  f.delete_selected_command();
+  ASSERT_EQ(f.list1.count(), 6);
+  ASSERT_EQ(f.dir1.count(), 7);
+  RecordFolderWindow& w = open_window();
+  ASSERT_EQ(w.report().records.size(), 6u);
+  for (const RecordingRecord& r : w.report().records) {
+    SCOPED_TRACE(to_utf8(r.name));
+    ASSERT_LT(r.index, f.dir1.count());
+    EXPECT_EQ(f.dir1.name(r.index), r.name);
+  }
+}
+
+TEST_F(RecordFolder, TypedLettersGoToTheNextRowThatStartsWithThem) {
+  // 大きい順, largest first: Alpha, beta, Charlie, Delta, Bravo.
+  const struct {
+    const char16_t* name;
+    const char16_t* title;
+    unsigned long long mib;
+  } made[] = {{u"20-01-01-21-00-00-A", u"Alpha", 500},
+              {u"20-01-02-21-00-00-B", u"beta", 400},
+              {u"20-01-03-21-00-00-C", u"Charlie", 300},
+              {u"20-01-04-21-00-00-D", u"Delta", 200},
+              {u"20-01-05-21-00-00-E", u"Bravo", 100}};
+  for (const auto& m : made) {
+    add_recording({m.name, m.title, u""});
+    write_video(m.name, m.mib * kMiB);
+  }
+  write_settings(u"");
+  start_shown(vostrela_config());
+  RecordFolderWindow& w = open_window();
+  w.show_page(RecordFolderWindow::kLargestPage);
+  ReportList& largest = w.list(RecordFolderWindow::kLargestPage);
+  SetFocus(largest.hwnd());
+  ListView_SetItemState(largest.hwnd(), 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  const auto selected = [&] { return ListView_GetNextItem(largest.hwnd(), -1, LVNI_SELECTED); };
+  // Letters typed apart start a new search; typed together, they extend it.
+  const struct {
+    const char* typed;
+    int row;  // where the selection is then
+  } steps[] = {
+      {"b", 1},   // beta, whatever its case
+      {"b", 4},   // the same letter again: the next row that starts with it
+      {"b", 1},   // and round to the first again
+      {"de", 3},  // Delta
+      {"x", 3},   // no row: the selection stays
+      {"C", 2},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.typed);
+    for (const char* c = step.typed; *c; ++c) {
+      PostMessageW(largest.hwnd(), WM_CHAR, static_cast<WPARAM>(*c), 1);
+      form().pump_events();
+    }
+    EXPECT_EQ(selected(), step.row);
+    Sleep(1100);  // longer than a search waits for its next letter
+  }
+}
+
+TEST_F(RecordFolder, ANumberOfAnyLengthGetsAnAnswer) {
+  start_fixture();
+  RecordFolderWindow& w = open_window();
+  const Text zeros(400, u'0');
+  const struct {
+    Text size;
+    Text keep;
+    const char16_t* message;
+  } cases[] = {
+      {u"1" + Text(310, u'0'), u"0", u"空ける容量は 1,000,000,000 GB までにしてください。"},
+      {u"0." + zeros + u"1", u"0", u""},
+      {u"1000000000.1", u"0", u"空ける容量は 1,000,000,000 GB までにしてください。"},
+      {u"1.5", u"1" + zeros, u"残す録画の数は 10,000 までにしてください。"},
+      {u"1.5", u"2.5", u"残す録画の数は 0 以上の整数で入力してください。"},
+      {u"-1", u"0", u"空ける容量は数字 (全角も可) と小数点で入力してください。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(to_utf8(c.size.substr(0, 20)) + " " + to_utf8(c.keep.substr(0, 20)));
+    w.plan_size_edit().set_text(c.size);
+    w.plan_keep_edit().set_text(c.keep);
+    w.propose();
+    EXPECT_EQ(w.plan_size_message(), c.message);
+  }
+}
+
+TEST_F(RecordFolder, ThePlanPageShowsThePlanForItsDefaultsOnceTheRecordsAreRead) {
+  start_fixture();
+  RecordFolderWindow& w = open_window();
+  // Nothing pressed: the default 1.0 GB takes the drama's three episodes.
+  EXPECT_EQ(w.plan_size_edit().text(), u"1.0");
+  EXPECT_EQ(w.list(RecordFolderWindow::kPlanPage).row_count(), 3);
+  EXPECT_EQ(w.plan_lines().substr(0, 17), u"提案 3 件、合計 0.9 GB。");
+  EXPECT_EQ(w.current_page(), RecordFolderWindow::kSeriesPage);
+}
+
+TEST_F(RecordFolder, OnANetworkPathThePlanSaysNothingIsProposed) {
+  // No folder is read: what the plan says comes from the path alone.
+  RecordFolderSnapshot snapshot;
+  snapshot.recordfolder = u"\\\\nas\\rec";
+  RecordFolderWindow::Setup setup;
+  setup.caption = u"録画フォルダ - vostrel";
+  setup.recycle = true;
+  RecordFolderWindow w(desktop, setup);
+  ASSERT_TRUE(w.open(GetDesktopWindow(), snapshot));
+  MSG message;
+  for (int i = 0; i < 5000 && !w.showing_last_reading(); ++i) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(2);
+  }
+  w.plan_size_edit().set_text(u"2");
+  w.propose();
+  EXPECT_EQ(w.list(RecordFolderWindow::kPlanPage).row_count(), 0);
+  EXPECT_EQ(w.plan_lines(),
+            u"録画フォルダがネットワーク上にあり、ここでは削除しないため、何も提案しません。\r\n目標に 2.0 GB 足りません。");
+  w.close();
+}
+
+TEST_F(RecordFolder, AFailedCopyIsSaid) {
+  start_fixture();
+  RecordFolderWindow& w = open_window();
+  ReportList& series = w.list(RecordFolderWindow::kSeriesPage);
+  select_rows(series, {0});
+  SetFocus(series.hwnd());
+  // Another program holds the clipboard open.
+  OtherProgramWindow other;
+  ASSERT_TRUE(OpenClipboard(other.hwnd()));
+  press_key(series.hwnd(), 'C', false, true);
+  CloseClipboard();
+  EXPECT_EQ(w.state_line(), u"クリップボードに書き込めませんでした。ほかのプログラムが使っています。");
+  press_key(series.hwnd(), 'C', false, true);
+  EXPECT_EQ(w.state_line(), u"7 件の録画を読みました。");
 }
 
 }  // namespace

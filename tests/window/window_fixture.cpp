@@ -2,9 +2,12 @@
 
 #include <commctrl.h>
 
+#include <chrono>
+
 #include "catalogue/recording_folder.h"
 #include "text/codepage.h"
 #include "text/wide.h"
+#include "window/detached_threads.h"
 
 namespace vostrel::test {
 
@@ -110,6 +113,9 @@ WindowTest::WindowTest() {
 
 WindowTest::~WindowTest() {
   form_.reset();
+  // A reading the record folder window let go of may still use the desktop
+  // and the record folder, which go with this fixture.
+  EXPECT_TRUE(wait_for_detached_threads(std::chrono::seconds(30)));
   SetCurrentDirectoryW(old_folder_.c_str());
 }
 
