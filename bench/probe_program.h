@@ -8,7 +8,7 @@
 #include <string>
 
 #include "probe_support.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 
 namespace vostrel::probe {
 

@@ -39,7 +39,7 @@
 
 #include "probe_program.h"
 #include "probe_support.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "probe_support.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 
 namespace {
 

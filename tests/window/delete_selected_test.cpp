@@ -8,7 +8,7 @@
 #include "text/codepage.h"
 #include "text/file_faults.h"
 #include "text/wide.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

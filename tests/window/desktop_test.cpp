@@ -10,7 +10,7 @@
 #include "catalogue/recording_folder.h"
 #include "support/temp_folder.h"
 #include "text/wide.h"
-#include "window/desktop.h"
+#include "window/shell/desktop.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -3,8 +3,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-#include "window/drop_source.h"
-#include "window/file_drop_data.h"
+#include "window/shell/drop_source.h"
+#include "window/shell/file_drop_data.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -6,8 +6,8 @@
 #include <ole2.h>
 #include <shellapi.h>
 
-#include "window/desktop.h"
-#include "window/file_drop_data.h"
+#include "window/shell/desktop.h"
+#include "window/shell/file_drop_data.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -6,7 +6,7 @@
 
 #include "text/codepage.h"
 #include "text/wide.h"
-#include "window/sorted_fill.h"
+#include "window/main_window/sorted_fill.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "text/wide.h"
-#include "window/find_bar.h"
+#include "window/main_window/find_bar.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

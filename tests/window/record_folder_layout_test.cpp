@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "text/wide.h"
-#include "window/record_folder_window.h"
+#include "window/record_folder/record_folder_window.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

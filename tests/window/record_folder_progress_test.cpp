@@ -12,7 +12,7 @@
 #include <cwchar>
 
 #include "text/number_text.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -16,8 +16,8 @@
 
 #include "catalogue/metadata.h"
 #include "text/file_faults.h"
-#include "window/detached_threads.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
+#include "window/shell/detached_threads.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

@@ -16,8 +16,8 @@
 #include "text/codepage.h"
 #include "text/file_faults.h"
 #include "text/wide.h"
-#include "window/detached_threads.h"
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
+#include "window/shell/detached_threads.h"
 
 namespace vostrel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "window/form1_ids.h"
+#include "window/main_window/form1_ids.h"
 
 namespace vostrel::test {
 namespace {

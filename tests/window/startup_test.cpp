@@ -1,4 +1,4 @@
-#include "window/status_text.h"
+#include "window/main_window/status_text.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

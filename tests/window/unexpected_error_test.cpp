@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "window/unexpected_error.h"
+#include "window/shell/unexpected_error.h"
 #include "window_fixture.h"
 
 namespace vostrel::test {

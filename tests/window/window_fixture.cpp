@@ -7,7 +7,7 @@
 #include "catalogue/recording_folder.h"
 #include "text/codepage.h"
 #include "text/wide.h"
-#include "window/detached_threads.h"
+#include "window/shell/detached_threads.h"
 
 namespace vostrel::test {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "window/com_ref.h"
-#include "window/form1.h"
+#include "window/main_window/form1.h"
+#include "window/shell/com_ref.h"
 
 namespace vostrel::test {
 

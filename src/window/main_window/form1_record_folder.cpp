@@ -1,0 +1,100 @@
+// The main window's side of the record folder window: opening it, the
+// snapshot it reads, and the one hook through which it acts on the list,
+// by folder name only.
+#include <ctime>
+#include <unordered_map>
+
+#include "catalogue/recording_line.h"
+#include "window/main_window/form1.h"
+
+namespace vostrel {
+
+void Form1::record_folder_command() {
+  if (!record_folder_window_) {
+    RecordFolderWindow::Setup setup;
+    setup.caption = u"録画フォルダ - " + config_.name;
+    setup.font = ui_font_;
+    setup.title_width = settings.title_width;
+    setup.recycle = settings.use_recycle_bin != 0;
+    setup.select_in_list = [this](const std::vector<Text>& names) { return select_recordings_by_folder_name(names); };
+    setup.main_list = list1.hwnd();
+    record_folder_window_ = std::make_unique<RecordFolderWindow>(desktop_, std::move(setup));
+  }
+  if (record_folder_window_->is_open()) {
+    record_folder_window_->bring_forward();
+    return;
+  }
+  record_folder_window_->open(hwnd_, record_folder_snapshot());
+}
+
+RecordFolderSnapshot Form1::record_folder_snapshot() const {
+  RecordFolderSnapshot snapshot;
+  snapshot.recordfolder = settings.recordfolder;
+  // The folders the list shows, in folder order: a deleted recording keeps
+  // its folder-list entry until the next scan, but not its line.
+  std::vector<bool> listed(static_cast<size_t>(dir1.count()), false);
+  for (int p = 0; p < list1.count(); ++p) {
+    const auto index = folder_index_of(list1.line(p));
+    if (index && *index >= 0 && *index < dir1.count()) listed[static_cast<size_t>(*index)] = true;
+  }
+  for (int i = 0; i < dir1.count(); ++i) {
+    if (!listed[static_cast<size_t>(i)]) continue;
+    snapshot.folder_names.emplace_back(dir1.name(i));
+    snapshot.folder_indexes.push_back(i);
+  }
+  snapshot.title_width = settings.title_width;
+  snapshot.now = std::time(nullptr);
+  return snapshot;
+}
+
+int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_names) {
+  if (!idle()) return 0;
+  // The lines as they stand now, by their folders' names: rows read before a
+  // rescan renumbered the folders still find their recordings.
+  std::unordered_map<TextView, int> line_of_folder;
+  const int count = list1.count();
+  line_of_folder.reserve(static_cast<size_t>(count));
+  std::vector<Text> lines(static_cast<size_t>(count));
+  for (int p = 0; p < count; ++p) {
+    const auto index = folder_index_of(list1.line(p));
+    if (index && *index >= 0 && *index < dir1.count()) line_of_folder.emplace(dir1.name(*index), p);
+  }
+  std::vector<int> positions;
+  int skipped = 0;
+  int first = -1;
+  for (const Text& name : folder_names) {
+    const auto at = line_of_folder.find(name);
+    if (at == line_of_folder.end()) {
+      ++skipped;
+      continue;
+    }
+    if (first < 0) first = at->second;
+    positions.push_back(at->second);
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  list1.select_only(positions);
+  if (first >= 0) list1.set_current(first);  // the pane shows it
+  // The main window forward, with the focus in the list, ready for Ctrl+Del.
+  saved_focus_ = list1.hwnd();
+  SetForegroundWindow(hwnd_);
+  if (GetActiveWindow() == hwnd_ && list1.visible() && list1.enabled()) SetFocus(list1.hwnd());
+  return skipped;
+}
+
+void Form1::command_ended() {
+  if (!record_folder_window_ || !idle()) return;
+  record_folder_window_->set_main_busy(false);
+  record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
+}
+
+int Form1::message_box(const Text& text, UINT flags) {
+  // While a box of the main window is up, the record folder window waits too.
+  const bool was_busy = controls_off_depth_ > 0;
+  if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(true);
+  const int answer = desktop_.message_box(hwnd_, text, config_.name, flags);
+  if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(false);
+  return answer;
+}
+
+}  // namespace vostrel
