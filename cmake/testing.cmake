@@ -1,3 +1,21 @@
+# Test code is compiled unoptimised, in every build type: its compilation is
+# most of a build's time, and its run little of a test's, which is spent in
+# the code under test. What ships, and the libraries the tests link, keep the
+# build type's flags. (-O0 comes last, after the build type's -O2 or -O3.)
+function(vostrel_test_code target)
+  target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/Od,-O0>)
+endfunction()
+
+# A test program's files are compiled a batch at a time, each batch one
+# source that includes them (a unity build): a file alone spends most of its
+# time on GoogleTest's and the standard library's headers. Helpers in
+# anonymous namespaces then share a batch: two files' helpers need names of
+# their own. 0 puts a program in one batch.
+set(VOSTREL_TEST_UNITY_BATCH 8 CACHE STRING "Files of a test program compiled together")
+function(vostrel_test_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VOSTREL_TEST_UNITY_BATCH})
+endfunction()
+
 # GoogleTest: Debian's libgtest-dev natively, built from /usr/src/googletest
 # for the Windows programs.
 if(CMAKE_CROSSCOMPILING)
@@ -12,6 +30,8 @@ if(CMAKE_CROSSCOMPILING)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
+  vostrel_test_code(gtest)
+  vostrel_test_code(gtest_main)
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -47,7 +67,9 @@ endfunction()
 function(vostrel_test_program name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} vostrel_test_support GTest::gtest GTest::gtest_main)
+  vostrel_test_code(${name})
+  vostrel_test_unity(${name})
   vostrel_test_headers(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)

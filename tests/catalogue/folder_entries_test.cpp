@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::fs_path;
 
-constexpr TextView kName = u"12-03-05-10-43-00-News";
+constexpr TextView kFolderName = u"12-03-05-10-43-00-News";
 
 std::vector<FolderEntry> without_files(std::vector<FolderEntry> entries) {
   std::erase_if(entries, [](const FolderEntry& e) { return e.kind == EntryKind::file; });
@@ -41,7 +41,7 @@ bool make_link(const Text& link, const Text& target, bool to_folder) {
 }
 
 TEST(RecordingFolderListing, AnswersWhatThePathsAnswer) {
-  const Text n(kName);
+  const Text n(kFolderName);
   // Each case adds to a recording folder that holds ChpBmp0000 with one picture.
   const struct {
     const char* name;

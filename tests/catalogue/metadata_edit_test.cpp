@@ -11,7 +11,7 @@ namespace {
 
 TEST(MetadataEdit, RefusesWhatWouldNotBeWrittenBackAsItWas) {
   using K = EditRefusalKind;
-  const std::string far(40000, 'x');
+  const std::string beyond(40000, 'x');
   const struct {
     const char* name;
     std::string bytes;
@@ -24,7 +24,7 @@ TEST(MetadataEdit, RefusesWhatWouldNotBeWrittenBackAsItWas) {
       {"no protect", "<title>a</title><supplement>b</supplement>", K::element_absent, Element::protect, 0},
       {"no title", "<supplement>b</supplement><protect>0</protect>", K::element_absent, Element::title, 0},
       {"a byte that does not decode comes first", "<title>\x81\x20</title>", K::undecodable, Element::title, 7},
-      {"a marker beyond reach", far + "<title>a</title><supplement>b</supplement><protect>0</protect>",
+      {"a marker beyond reach", beyond + "<title>a</title><supplement>b</supplement><protect>0</protect>",
        K::marker_beyond_reach, Element::title, 0},
   };
   for (const auto& c : cases) {

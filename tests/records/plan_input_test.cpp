@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/byte_sizes.h"
+
 namespace vostrel {
 namespace {
 
-constexpr uint64_t kGiB = uint64_t{1} << 30;
+using test::kGiB;
 
 TEST(PlanInput, TheSizeField) {
   const Text zeros(400, u'0');

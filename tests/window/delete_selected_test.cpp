@@ -14,8 +14,6 @@
 namespace vostrel::test {
 namespace {
 
-bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
-
 Text name_of(char letter) { return u"12-03-0" + Text(1, static_cast<char16_t>(u'1' + (letter - 'A') % 9)) + u"-10-00-00-" + Text(1, static_cast<char16_t>(letter)); }
 
 class DeleteSelected : public WindowTest {

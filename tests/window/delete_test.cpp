@@ -9,8 +9,6 @@
 namespace vostrel::test {
 namespace {
 
-bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
-
 const Text kA = u"12-03-05-10-43-00-A";
 const Text kB = u"12-03-06-10-43-00-B";
 const Text kC = u"12-03-07-10-43-00-C";

@@ -16,8 +16,6 @@
 namespace vostrel::test {
 namespace {
 
-bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
-
 class RealDesktop : public ::testing::Test {
  protected:
   // A recording folder with a name no earlier run left in the trash.

@@ -12,18 +12,18 @@ namespace {
 constexpr char16_t kReadError[] = u"対象読み取りエラー";
 constexpr char16_t kWriteError[] = u"対象が書き込みを許可されていない可能性があります";
 
-const Text kA = u"12-03-05-10-43-00-A";
-const Text kB = u"12-03-06-10-43-00-B";
+const Text kEditedA = u"12-03-05-10-43-00-A";
+const Text kEditedB = u"12-03-06-10-43-00-B";
 
 class EditCommand : public WindowTest {
  protected:
   // Two recordings in folder order; the first is current after the start.
   Form1& start_two(const Recording& first) {
     Recording a = first;
-    a.name = kA;
-    DeleteFileW(wide(gno_path(kA)));  // left by an earlier case
+    a.name = kEditedA;
+    DeleteFileW(wide(gno_path(kEditedA)));  // left by an earlier case
     add_recording(a);
-    add_recording({kB, u"Second", u"", u"0"});
+    add_recording({kEditedB, u"Second", u"", u"0"});
     write_settings(u"");
     return start(vostrela_config());
   }
@@ -51,8 +51,8 @@ TEST_F(EditCommand, WithoutChangeRewritesTheFileAsOneLineAndRescans) {
   add_later_folder();
   f.edit_command();
   EXPECT_TRUE(desktop.shown.empty());
-  EXPECT_EQ(gno(kA), "<title>Title</title><supplement>Sup</supplement><protect>0</protect><filename>" +
-                         to_utf8(kA) + ".mpg</filename>\r\n");
+  EXPECT_EQ(gno(kEditedA), "<title>Title</title><supplement>Sup</supplement><protect>0</protect><filename>" +
+                         to_utf8(kEditedA) + ".mpg</filename>\r\n");
   EXPECT_TRUE(rescanned());
   EXPECT_EQ(f.list1.current(), 0);
   EXPECT_TRUE(f.controls_enabled());
@@ -83,7 +83,7 @@ TEST_F(EditCommand, WritesTheBoxesAndTheCheckBox) {
     f.check1.set_checked(c.check);
     f.edit_command();
     EXPECT_TRUE(desktop.shown.empty());
-    EXPECT_EQ(gno(kA).substr(0, c.written.size()), c.written);
+    EXPECT_EQ(gno(kEditedA).substr(0, c.written.size()), c.written);
     const Text line = f.list1.line(0);
     EXPECT_EQ(line.substr(line.size() - 3), c.line_end);
   }
@@ -115,15 +115,15 @@ TEST_F(EditCommand, RefusalsAndFailuresLeaveTheFileAsItWas) {
     SCOPED_TRACE(c.name);
     desktop.shown.clear();
     Form1& f = start_two(c.recording);
-    if (!c.bytes.empty()) write_metadata(kA, c.bytes);
+    if (!c.bytes.empty()) write_metadata(kEditedA, c.bytes);
     if (*c.title) f.text1.set_text(c.title);
-    const std::string before = gno(kA);
+    const std::string before = gno(kEditedA);
     add_later_folder();
     f.edit_command();
     EXPECT_EQ(messages(), std::vector<Text>{c.message});
     EXPECT_EQ(desktop.shown[0].flags, UINT(MB_OK));
     EXPECT_EQ(desktop.shown[0].title, u"vostrela");
-    EXPECT_EQ(gno(kA), before);
+    EXPECT_EQ(gno(kEditedA), before);
     EXPECT_FALSE(rescanned());
     EXPECT_TRUE(f.controls_enabled());
   }
@@ -144,22 +144,22 @@ TEST_F(EditCommand, AFileInUseOrReadOnlyKeepsItsBytes) {
     SCOPED_TRACE(c.name);
     desktop.shown.clear();
     Form1& f = start_two({u"", u"Title", u"Sup", u"0"});
-    const std::string before = gno(kA);
+    const std::string before = gno(kEditedA);
     f.text1.set_text(u"New title");
     add_later_folder();
     HANDLE held = INVALID_HANDLE_VALUE;
     if (c.read_only) {
-      ASSERT_TRUE(SetFileAttributesW(wide(gno_path(kA)), FILE_ATTRIBUTE_READONLY));
+      ASSERT_TRUE(SetFileAttributesW(wide(gno_path(kEditedA)), FILE_ATTRIBUTE_READONLY));
     } else {
-      held = CreateFileW(wide(gno_path(kA)), GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+      held = CreateFileW(wide(gno_path(kEditedA)), GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     }
     f.edit_command();
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
-    SetFileAttributesW(wide(gno_path(kA)), FILE_ATTRIBUTE_NORMAL);
+    SetFileAttributesW(wide(gno_path(kEditedA)), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(messages(), std::vector<Text>{c.message});
-    EXPECT_EQ(gno(kA), before);
+    EXPECT_EQ(gno(kEditedA), before);
     EXPECT_FALSE(rescanned());
     EXPECT_EQ(f.text1.text(), u"New title");  // the pane keeps what the user typed
   }
@@ -180,7 +180,7 @@ TEST_F(EditCommand, TextTheFileCannotHoldIsRefusedNamingTheCharacter) {
     SCOPED_TRACE(c.name);
     desktop.shown.clear();
     Form1& f = start_two({u"", u"Title", u"Sup", u"0"});
-    const std::string before = gno(kA);
+    const std::string before = gno(kEditedA);
     f.text1.set_text(c.title);
     f.text2.set_text(c.supplement);
     add_later_folder();
@@ -188,7 +188,7 @@ TEST_F(EditCommand, TextTheFileCannotHoldIsRefusedNamingTheCharacter) {
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_EQ(desktop.shown[0].text.substr(0, c.message.size()), c.message);
     EXPECT_EQ(desktop.shown[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(gno(kA), before);
+    EXPECT_EQ(gno(kEditedA), before);
     EXPECT_FALSE(rescanned());
   }
 }
@@ -227,14 +227,14 @@ TEST_F(EditCommand, F4EditsWhileTheButtonIsDisabled) {
 
 TEST_F(EditCommand, ALineWhoseFolderIsNotInTheFolderListDoesNothing) {
   Form1& f = start_two({u"", u"Title", u"Sup", u"0"});
-  const std::string before = gno(kA);
+  const std::string before = gno(kEditedA);
   f.list1.add(u"Stray               12/03/05 10:43 0099 off");
   f.list1.set_current(f.list1.count() - 1);
   f.edit_command();
   f.delete_command();
   EXPECT_TRUE(desktop.shown.empty());
   EXPECT_TRUE(desktop.explorer_opened.empty());
-  EXPECT_EQ(gno(kA), before);
+  EXPECT_EQ(gno(kEditedA), before);
   EXPECT_EQ(f.list1.count(), 3);
   EXPECT_TRUE(f.controls_enabled());
 }
@@ -251,14 +251,14 @@ class FailingScanForm : public Form1 {
 };
 
 TEST_F(EditCommand, AFailingRescanLeavesTheWindowUsable) {
-  add_recording({kA, u"Title", u"Sup", u"0"});
+  add_recording({kEditedA, u"Title", u"Sup", u"0"});
   write_settings(u"");
   auto& f = static_cast<FailingScanForm&>(start_form(std::make_unique<FailingScanForm>(vostrela_config(), desktop)));
   f.text1.set_text(u"New");
   f.fail_scan = true;
   f.edit_command();
   EXPECT_EQ(messages(), std::vector<Text>{kWriteError});
-  EXPECT_NE(gno(kA).find("<title>New</title>"), std::string::npos);  // the write itself was done
+  EXPECT_NE(gno(kEditedA).find("<title>New</title>"), std::string::npos);  // the write itself was done
   EXPECT_TRUE(f.controls_enabled());
   EXPECT_TRUE(f.list1.enabled());
   EXPECT_TRUE(f.list1.visible());

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/recording_folder.h"
 #include "support/temp_folder.h"
 #include "window/main_window/form1.h"
 #include "window/shell/com_ref.h"
@@ -140,6 +141,9 @@ class WindowTest : public ::testing::Test {
 };
 
 Text text_of(const char* ascii);
+
+// Whether the file system says the path is there (not "cannot tell").
+inline bool path_present(const Text& path) { return path_presence(path).presence == Presence::present; }
 
 bool under_wine();
 // Wine's trash folder, where its recycle bin moves folders; created here,
