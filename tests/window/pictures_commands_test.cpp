@@ -38,6 +38,7 @@ TEST_F(PicturesCommands, NavigationKeysMoveTheListsCurrentLine) {
   Form1& f = start_fixture();
   f.list1.select_only({0, 1, 2});
   PicturesWindow& w = open_window();
+  press_key(f.list1.hwnd(), 'P', false, true);  // the focus in it
   struct Step {
     WPARAM key;
     int line;
@@ -101,6 +102,7 @@ TEST_F(PicturesCommands, ShiftDelDeletesTheRecordingShownWhole) {
     SCOPED_TRACE(to_utf8(settings));
     delete_folder_for_good(record_folder());
     end_form();
+    desktop = ScriptedDesktop();
     Form1& f = start_fixture(settings, 20);
     PicturesWindow& w = open_window();
     SetForegroundWindow(w.hwnd());
@@ -126,6 +128,7 @@ TEST_F(PicturesCommands, CtrlDelOfTheLinesReadAheadDeletesEachWhole) {
     SCOPED_TRACE(to_utf8(settings));
     delete_folder_for_good(record_folder());
     end_form();
+    desktop = ScriptedDesktop();
     Form1& f = start_fixture(settings, 25);
     open_window();
     // The line shown and the two read ahead, selected and deleted from the list.
@@ -141,13 +144,15 @@ TEST_F(PicturesCommands, CtrlDelOfTheLinesReadAheadDeletesEachWhole) {
 TEST_F(PicturesCommands, ACommandWaitsForTheFileInReadToClose) {
   Form1& f = start_fixture();
   PicturesWindow& w = open_window();
-  // The next line's first picture is being read when the command starts:
-  // the command goes on once that read is over, not before.
+  // The next line's first picture is being read ahead when the command
+  // starts: the command goes on once that read is over, not before.
   const Text held = folder_of(kNames[2]) + u"\\ChpBmp0000\\0000.bmp";
-  w.set_tile_step(0);  // nothing kept at this size: everything is read again
   block_reads_of(held);
-  press_key(f.list1.hwnd(), VK_DOWN);
-  for (int i = 0; i < 2000 && blocked_reads() == 0; ++i) Sleep(1);
+  w.set_tile_step(0);  // nothing kept at this size: everything is read again
+  for (int i = 0; i < 2000 && blocked_reads() == 0; ++i) {
+    f.pump_events();
+    Sleep(1);
+  }
   ASSERT_EQ(blocked_reads(), 1);
   // The box's command starts while the read waits; lift the block a little later.
   HANDLE lifter = CreateThread(
@@ -165,7 +170,7 @@ TEST_F(PicturesCommands, ACommandWaitsForTheFileInReadToClose) {
   WaitForSingleObject(lifter, 5000);
   CloseHandle(lifter);
   settle();
-  EXPECT_EQ(w.tile_count(), 6);
+  EXPECT_EQ(w.tile_count(), 5);
 }
 
 class PicturesDpi : public PicturesTest, public ::testing::WithParamInterface<int> {};

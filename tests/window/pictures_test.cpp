@@ -129,15 +129,15 @@ TEST_F(Pictures, WhatItSaysInsteadOfTiles) {
   write_settings(u"");
   Form1& f = start_shown(vostrela_config());
   f.list1.set_current(0);
+  // A folder that cannot be listed (read ahead, then shown) is not one without pictures.
+  inject_unlistable_folder(folder_of(kB) + u"\\ChpBmp0000");
   PicturesWindow& w = open_window();
   ASSERT_EQ(w.tile_count(), 2);
-
-  // A folder that cannot be listed is not one without pictures.
-  inject_unlistable_folder(folder_of(kB) + u"\\ChpBmp0000");
   press_key(f.list1.hwnd(), VK_DOWN);
   settle();
   inject_unlistable_folder(u"");
   EXPECT_EQ(w.message_text().substr(0, 14), u"チャプター画像を読めません（");
+  EXPECT_EQ(w.status_text(), u"");
 
   // A line whose folder index names no folder.
   f.add_line(recording_line(u"迷子の行 --/--/-- --:-- ", u"  0", -1));

@@ -83,7 +83,11 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
 }
 
 void Form1::command_ended() {
-  if (pictures_window_ && idle()) pictures_window_->set_main_busy(false);
+  if (pictures_window_ && idle()) {
+    // The line the command left current, whether or not its position moved.
+    pictures_follow_line();
+    pictures_window_->set_main_busy(false);
+  }
   if (!record_folder_window_ || !idle()) return;
   record_folder_window_->set_main_busy(false);
   record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
