@@ -142,7 +142,9 @@ RECT PicturesWindow::tile_rect(int index) const {
   const RECT a = area();
   const int column = index % columns();
   const int row = index / columns();
-  const int left = a.left + dpi_.to_pixels(120) + column * cell_width();
+  // The rows centred in the area's width.
+  const int spare = std::max(0, static_cast<int>(a.right - a.left) - dpi_.to_pixels(120) - columns() * cell_width());
+  const int left = a.left + dpi_.to_pixels(120) + spare / 2 + column * cell_width();
   const int top = a.top + dpi_.to_pixels(120) + row * cell_height() - scroll_;
   return {left, top, left + t.width, top + t.height + label_height()};
 }
