@@ -124,7 +124,11 @@ class Probe {
       const double before = now_ms();
       TranslateMessage(&message);
       DispatchMessageW(&message);
-      longest = std::max(longest, now_ms() - before);
+      const double took = now_ms() - before;
+      if (took > longest) {
+        longest = took;
+        longest_message_ = message.message;
+      }
     }
     return longest;
   }
@@ -185,6 +189,10 @@ class Probe {
 
   Text record_folder_;
   std::vector<Recording> recordings_;
+ public:
+  UINT longest_message_ = 0;  // which message took longest, for the log
+
+ private:
   HWND main_ = nullptr;
   std::unique_ptr<PicturesWindow> window_;
 };
@@ -220,7 +228,9 @@ int wmain(int argc, wchar_t** argv) {
       print("window", probe.window(a));
       print("core", probe.core(b));
     }
+    probe.longest_message_ = 0;
     print("walk_gap", probe.walk(r * 20 % 100, 1000));
+    std::fprintf(stderr, "pictures_probe: the longest spell was message 0x%04X\n", probe.longest_message_);
   }
   print("memory_mb", probe.memory_growth());
   return 0;

@@ -58,6 +58,12 @@ void draw_pixels(HDC dc, const PictureTile& tile, const RECT& box) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  if (w == tile.width && h == tile.height) {
+    // A tile at its own size, as every tile but the enlarged view's stand-in.
+    SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(w), static_cast<DWORD>(h), 0, 0, 0, static_cast<UINT>(h),
+                      tile.pixels.data(), &info, DIB_RGB_COLORS);
+    return;
+  }
   SetStretchBltMode(dc, HALFTONE);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   StretchDIBits(dc, x, y, w, h, 0, 0, tile.width, tile.height, tile.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
@@ -65,14 +71,17 @@ void draw_pixels(HDC dc, const PictureTile& tile, const RECT& box) {
 
 }  // namespace
 
-int PicturesWindow::label_height() const {
+int PicturesWindow::label_height() const { return line_pixels_; }
+
+void PicturesWindow::measure_font() {
+  // Measured once: the tiles' places are asked for at every paint and event.
   HDC dc = GetDC(hwnd_);
   HGDIOBJ old = SelectObject(dc, setup_.font ? setup_.font : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
   ReleaseDC(hwnd_, dc);
-  return std::max<int>(metrics.tmHeight, 1);
+  line_pixels_ = std::max<int>(metrics.tmHeight, 1);
 }
 
 TileSize PicturesWindow::tile_size() const {
@@ -114,6 +123,11 @@ void PicturesWindow::update_scroll() {
   info.nMax = std::max(content_height() - 1, 0);
   info.nPage = static_cast<UINT>(page);
   info.nPos = scroll_;
+  // Set only when it changes: the bar repaints at once.
+  SCROLLINFO now{sizeof now, SIF_RANGE | SIF_PAGE | SIF_POS};
+  if (GetScrollInfo(hwnd_, SB_VERT, &now) && now.nMax == info.nMax && now.nPage == info.nPage &&
+      now.nPos == info.nPos)
+    return;
   SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
 }
 
@@ -178,34 +192,45 @@ TileSize PicturesWindow::enlarged_size() const {
           std::max(1, static_cast<int>(a.bottom - a.top) - 2 * margin - label_height())};
 }
 
-void PicturesWindow::paint(HDC target) {
+void PicturesWindow::paint(HDC target, const RECT& update) {
   RECT client{};
   GetClientRect(hwnd_, &client);
-  if (client.right <= 0 || client.bottom <= 0) return;
+  RECT r{};
+  if (!IntersectRect(&r, &update, &client)) return;
+  // Only what was invalidated (a tile read, say), drawn into a bitmap of its size.
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
   HDC dc = CreateCompatibleDC(target);
-  HBITMAP bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+  HBITMAP bitmap = CreateCompatibleBitmap(target, width, height);
   HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  SetViewportOrgEx(dc, -r.left, -r.top, nullptr);
   HGDIOBJ old_font = SelectObject(dc, setup_.font ? setup_.font : GetStockObject(DEFAULT_GUI_FONT));
-  fill(dc, client, GetSysColor(COLOR_BTNFACE));
+  fill(dc, r, GetSysColor(COLOR_BTNFACE));
   const RECT a = area();
-  fill(dc, a, kAreaColour);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kLabelColour);
-  IntersectClipRect(dc, a.left, a.top, a.right, a.bottom);
-  const Text message = message_text();
-  if (!message.empty()) {
-    draw_text(dc, message, a, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  } else if (enlarged_) {
-    paint_enlarged(dc, a);
-  } else {
-    for (int i = 0; i < tile_count(); ++i) {
-      const RECT r = tile_rect(i);
-      if (r.bottom < a.top || r.top > a.bottom) continue;
-      paint_tile(dc, i, r);
+  RECT shown_area{};
+  if (IntersectRect(&shown_area, &a, &r)) {
+    fill(dc, shown_area, kAreaColour);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kLabelColour);
+    // In the client's coordinates, which the viewport's origin maps onto the bitmap.
+    IntersectClipRect(dc, shown_area.left, shown_area.top, shown_area.right, shown_area.bottom);
+    const Text message = message_text();
+    if (!message.empty()) {
+      draw_text(dc, message, a, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    } else if (enlarged_) {
+      paint_enlarged(dc, a);
+    } else {
+      const int margin = dpi_.to_pixels(60);
+      for (int i = 0; i < tile_count(); ++i) {
+        RECT cell = tile_rect(i);
+        InflateRect(&cell, margin, margin);  // its highlight's frame
+        RECT meets{};
+        if (IntersectRect(&meets, &cell, &shown_area)) paint_tile(dc, i, tile_rect(i));
+      }
     }
+    SelectClipRgn(dc, nullptr);
   }
-  SelectClipRgn(dc, nullptr);
-  BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+  BitBlt(target, r.left, r.top, width, height, dc, r.left, r.top, SRCCOPY);
   SelectObject(dc, old_font);
   SelectObject(dc, old_bitmap);
   DeleteObject(bitmap);
@@ -251,6 +276,9 @@ void PicturesWindow::paint_enlarged(HDC dc, const RECT& a) {
 
 void PicturesWindow::update_tooltips() {
   if (!tooltips_) return;
+  const bool any_fault = shown_ && std::any_of(shown_->pictures.begin(), shown_->pictures.end(),
+                                               [](const DecodedPicture& p) { return !p.ok(); });
+  if (!any_fault && SendMessageW(tooltips_, TTM_GETTOOLCOUNT, 0, 0) == 0) return;
   TTTOOLINFOW tool{sizeof tool};
   while (SendMessageW(tooltips_, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
     SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

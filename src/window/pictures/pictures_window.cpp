@@ -81,6 +81,7 @@ bool PicturesWindow::open(HWND main_window) {
   status_.create(hwnd_, L"STATIC", label, 0, {0, 0, 100, 100}, dpi_, kStatus);
   heading_.set_font(setup_.font);
   status_.set_font(setup_.font);
+  measure_font();
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
@@ -288,7 +289,7 @@ LRESULT PicturesWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
-      paint(dc);
+      paint(dc, ps.rcPaint);
       EndPaint(hwnd_, &ps);
       return 0;
     }

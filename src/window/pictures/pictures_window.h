@@ -126,11 +126,12 @@ class PicturesWindow {
   void scroll_to(int position);
   void scroll_into_view(int index);
   int tile_at(POINT client) const;
-  void paint(HDC dc);
+  void paint(HDC dc, const RECT& update);
   void paint_tile(HDC dc, int index, const RECT& cell);
   void paint_enlarged(HDC dc, const RECT& area);
   void update_tooltips();
   int label_height() const;
+  void measure_font();
   TileSize enlarged_size() const;
 
   Setup setup_;
@@ -160,6 +161,7 @@ class PicturesWindow {
   int enlarged_index_ = -1;
   int scroll_ = 0;  // pixels
   int wheel_rest_ = 0;
+  int line_pixels_ = 16;  // the font's line height
 };
 
 }  // namespace vostrel
