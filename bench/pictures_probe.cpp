@@ -18,7 +18,7 @@
 //               window showed every recording in turn, each read to its end
 // and cache_mb: the cache's bound.
 #include <windows.h>
-
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <algorithm>
@@ -87,8 +87,8 @@ class Probe {
  public:
   Probe(const Text& record_folder, std::vector<Recording> recordings)
       : record_folder_(record_folder), recordings_(std::move(recordings)) {
-    main_ = CreateWindowExW(0, L"STATIC", L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 600, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), nullptr);
+    main_ = CreateWindowExW(0, L"STATIC", L"main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 600, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
     PicturesWindow::Setup setup;
     setup.caption = u"チャプター画像 - vostrel";
     setup.font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -189,6 +189,7 @@ class Probe {
 
   Text record_folder_;
   std::vector<Recording> recordings_;
+
  public:
   UINT longest_message_ = 0;  // which message took longest, for the log
 

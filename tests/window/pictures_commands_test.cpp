@@ -156,7 +156,8 @@ TEST_F(PicturesCommands, ACommandWaitsForTheFileInReadToClose) {
   ASSERT_EQ(blocked_reads(), 1);
   // The box's command starts while the read waits; lift the block a little later.
   HANDLE lifter = CreateThread(
-      nullptr, 0, [](void*) -> DWORD {
+      nullptr, 0,
+      [](void*) -> DWORD {
         Sleep(300);
         block_reads_of(u"");
         return 0;

@@ -195,7 +195,8 @@ TEST_F(Pictures, HostileFilesGetATileThatSaysWhy) {
     // Each unreadable tile's tooltip names the file and says why.
     EXPECT_EQ(tips[static_cast<size_t>(i)].empty(), readable) << i;
     if (!readable) {
-      EXPECT_EQ(tips[static_cast<size_t>(i)].substr(0, 10), u"000" + text_of(std::to_string(i).c_str()) + u".bmp: ") << i;
+      EXPECT_EQ(tips[static_cast<size_t>(i)].substr(0, 10), u"000" + text_of(std::to_string(i).c_str()) + u".bmp: ")
+          << i;
     }
   }
   EXPECT_EQ(w.picture(2)->fault, PictureFault::too_large);
@@ -219,7 +220,7 @@ TEST_F(Pictures, TileSizesByKeysAndWheel) {
     int step;
   };
   // The keypad's, and the main keyboard's with or without Shift (+ is a shifted key).
-  const Case cases[] = {{VK_ADD, false, 2},      {VK_ADD, false, 2},        {VK_SUBTRACT, false, 1},
+  const Case cases[] = {{VK_ADD, false, 2},       {VK_ADD, false, 2},       {VK_SUBTRACT, false, 1},
                         {VK_OEM_MINUS, false, 0}, {VK_OEM_MINUS, false, 0}, {VK_OEM_PLUS, true, 1},
                         {VK_OEM_PLUS, false, 2}};
   for (const Case& c : cases) {

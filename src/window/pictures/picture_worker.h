@@ -45,10 +45,10 @@ struct PictureEvent {
   enum Kind { listed, decoded, done };
   Kind kind = done;
   uint64_t job = 0;
-  size_t item = 0;  // in the job's items
-  Text heading;  // listed
+  size_t item = 0;         // in the job's items
+  Text heading;            // listed
   ChapterListing listing;  // listed
-  size_t index = 0;  // decoded: in the listing
+  size_t index = 0;        // decoded: in the listing
   DecodedPicture picture;  // decoded
 };
 
@@ -83,9 +83,9 @@ class PictureWorker {
   void leave_file();
   void hand_over(PictureEvent event);
 
-  std::mutex mutex_;  // guards what follows, but `stop_`
+  std::mutex mutex_;              // guards what follows, but `stop_`
   std::condition_variable wake_;  // a job, the end, or no file in use
-  HWND window_;  // none once let go of
+  HWND window_;                   // none once let go of
   bool quit_ = false;
   bool has_job_ = false;
   PictureJob job_;

@@ -191,8 +191,10 @@ void PicturesWindow::set_tile_step(int step) {
 
 void PicturesWindow::set_enlarged(bool enlarged) {
   if (enlarged && (highlight_ < 0 || highlight_ >= tile_count())) {
-    if (tile_count() == 0) enlarged = false;
-    else set_highlight(0);
+    if (tile_count() == 0)
+      enlarged = false;
+    else
+      set_highlight(0);
   }
   enlarged_ = enlarged;
   enlarged_picture_.reset();

@@ -125,8 +125,7 @@ void PicturesWindow::update_scroll() {
   info.nPos = scroll_;
   // Set only when it changes: the bar repaints at once.
   SCROLLINFO now{sizeof now, SIF_RANGE | SIF_PAGE | SIF_POS};
-  if (GetScrollInfo(hwnd_, SB_VERT, &now) && now.nMax == info.nMax && now.nPage == info.nPage &&
-      now.nPos == info.nPos)
+  if (GetScrollInfo(hwnd_, SB_VERT, &now) && now.nMax == info.nMax && now.nPage == info.nPage && now.nPos == info.nPos)
     return;
   SetScrollInfo(hwnd_, SB_VERT, &info, TRUE);
 }
@@ -147,8 +146,10 @@ void PicturesWindow::scroll_into_view(int index) {
   const RECT a = area();
   const RECT r = tile_rect(index);
   const int gap = dpi_.to_pixels(60);
-  if (r.top - gap < a.top) scroll_to(scroll_ - (a.top - r.top + gap));
-  else if (r.bottom + gap > a.bottom) scroll_to(scroll_ + (r.bottom + gap - a.bottom));
+  if (r.top - gap < a.top)
+    scroll_to(scroll_ - (a.top - r.top + gap));
+  else if (r.bottom + gap > a.bottom)
+    scroll_to(scroll_ + (r.bottom + gap - a.bottom));
 }
 
 RECT PicturesWindow::tile_rect(int index) const {

@@ -28,7 +28,7 @@ class PicturesWindow {
   enum class Command { edit, remove, refresh };
 
   struct Setup {
-    Text caption;  // "チャプター画像 - vostrel"
+    Text caption;          // "チャプター画像 - vostrel"
     HFONT font = nullptr;  // the main window's
     // Up, Down, PageUp, PageDown, Home and End, for the main list as if pressed there.
     std::function<void(WPARAM key)> move_in_list;
@@ -44,7 +44,7 @@ class PicturesWindow {
   // What the main list's current line stands for.
   struct Line {
     bool any = false;  // false: the list has no current line
-    Text folder;  // the folder-list entry; empty when the line names no folder
+    Text folder;       // the folder-list entry; empty when the line names no folder
     size_t record_folder_length = 0;
     // The folders of the lines just above and below, read ahead.
     std::vector<Text> neighbours;
