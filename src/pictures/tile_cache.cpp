@@ -16,7 +16,7 @@ size_t text_bytes(const Text& text) { return text.size() * sizeof(char16_t); }
 }  // namespace
 
 size_t tiles_bytes(const RecordingTiles& tiles) {
-  size_t bytes = kEntryOverhead + text_bytes(tiles.listing.reason);
+  size_t bytes = kEntryOverhead + text_bytes(tiles.heading) + text_bytes(tiles.listing.reason);
   for (const ChapterPicture& p : tiles.listing.pictures) {
     bytes += kPictureOverhead + text_bytes(p.name) + text_bytes(p.path) + text_bytes(p.reason);
   }

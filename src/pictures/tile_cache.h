@@ -19,6 +19,7 @@ namespace vostrel {
 
 // A recording's pictures as read: the listing, and a picture for each of its entries.
 struct RecordingTiles {
+  Text heading;  // the window's top line for the recording
   ChapterListing listing;
   std::vector<DecodedPicture> pictures;
 };

@@ -25,6 +25,7 @@
 #include "window/controls/twips.h"
 #include "window/main_window/find_bar.h"
 #include "window/main_window/program_config.h"
+#include "window/pictures/pictures_window.h"
 #include "window/record_folder/record_folder_window.h"
 #include "window/shell/desktop.h"
 
@@ -149,6 +150,10 @@ class Form1 : public ScanView {
   // the first current and brings the window forward with the focus in the
   // list; returns how many of the names have no line.
   int select_recordings_by_folder_name(const std::vector<Text>& folder_names);
+  // The pictures window (Ctrl+P): opened without the focus, or brought
+  // forward with it when open; it follows the current line.
+  void pictures_command();
+  PicturesWindow* pictures_window() { return pictures_window_.get(); }
   // A message box of the window's: the record folder window waits meanwhile.
   int message_box(const Text& text, UINT flags);
   // Escape: a body search or a batch deletion stops after the item in hand.
@@ -371,6 +376,9 @@ class Form1 : public ScanView {
   // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
   std::vector<int64_t> video_sizes_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
+  std::unique_ptr<PicturesWindow> pictures_window_;
+  void pictures_follow_line();
+  void run_pictures_command(PicturesWindow::Command command, const Text& folder);
   // When the window is idle again: the record folder window stops waiting,
   // and reads again if the list changed meanwhile.
   void command_ended();

@@ -120,7 +120,10 @@ void Form1::create_controls() {
                               &combo1, &command1, &command2, &check1, &command3, &command4, &command5, &command6};
   for (Control* c : ui_font_users) c->set_font(ui_font_);
 
-  list1.on_click = [this] { list1_click(); };
+  list1.on_click = [this] {
+    list1_click();
+    pictures_follow_line();
+  };
   list1.on_double_click = [this] { list1_double_click(); };
   list3.on_click = [this] { list3_click(); };
   list3.on_double_click = [this] { list3_double_click(); };
@@ -189,6 +192,7 @@ void Form1::create_menu() {
   AppendMenuW(popup_menu_, MF_STRING, kMnuDeleteSelected, L"選択した録画を削除(&S)...\tCtrl+Del");
   AppendMenuW(popup_menu_, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(popup_menu_, MF_STRING, kMnuRecordFolder, L"録画フォルダの容量と点検(&V)...\tCtrl+I");
+  AppendMenuW(popup_menu_, MF_STRING, kMnuPictures, L"チャプター画像(&P)...\tCtrl+P");
 }
 
 void Form1::apply_stacking_order() {
@@ -284,6 +288,7 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       // The record folder window goes with the main window.
       if (record_folder_window_) record_folder_window_->close();
+      if (pictures_window_) pictures_window_->close();
       KillTimer(hwnd_, kTimer1);
       KillTimer(hwnd_, kClockTimer);
       KillTimer(hwnd_, kSelectionSumTimer);

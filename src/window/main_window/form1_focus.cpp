@@ -15,6 +15,7 @@ void Form1::set_controls_enabled(bool enabled) {
       remember_focus();
       apply_controls_enabled(false);
       if (record_folder_window_) record_folder_window_->set_main_busy(true);
+      if (pictures_window_) pictures_window_->set_main_busy(true);
     }
     return;
   }

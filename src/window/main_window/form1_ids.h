@@ -42,6 +42,7 @@ enum MenuId : int {
   kMnuSelectAll,
   kMnuDeleteSelected,
   kMnuRecordFolder,
+  kMnuPictures,
 };
 
 enum TimerId : UINT_PTR {

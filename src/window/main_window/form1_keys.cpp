@@ -13,6 +13,7 @@ namespace vostrel {
 
 bool Form1::pre_translate(MSG& message) {
   if (record_folder_window_ && record_folder_window_->pre_translate(message)) return true;
+  if (pictures_window_ && pictures_window_->pre_translate(message)) return true;
   if (!hwnd_ || (message.hwnd != hwnd_ && !IsChild(hwnd_, message.hwnd))) return false;
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
@@ -25,6 +26,7 @@ bool Form1::pre_translate(MSG& message) {
   else if (message.wParam == 'F' && ctrl && !shift && !alt) command = kMnuFind;
   else if (message.wParam == VK_DELETE && ctrl && !shift && !alt) command = kMnuDeleteSelected;
   else if (message.wParam == 'I' && ctrl && !shift && !alt) command = kMnuRecordFolder;
+  else if (message.wParam == 'P' && ctrl && !shift && !alt) command = kMnuPictures;
   // In the text boxes Ctrl+A stays theirs: it selects their text.
   else if (message.wParam == 'A' && ctrl && !shift && !alt && GetFocus() == list1.hwnd()) command = kMnuSelectAll;
   if (command != 0) {
@@ -102,6 +104,7 @@ void Form1::run_menu_command(int id) {
     case kMnuSelectAll: select_all_command(); break;
     case kMnuDeleteSelected: delete_selected_command(); break;
     case kMnuRecordFolder: record_folder_command(); break;
+    case kMnuPictures: pictures_command(); break;
     default: break;  // the column and target entries do nothing
   }
 }

@@ -83,6 +83,11 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
 }
 
 void Form1::command_ended() {
+  if (pictures_window_ && idle()) {
+    // The line the command left current, whether or not its position moved.
+    pictures_follow_line();
+    pictures_window_->set_main_busy(false);
+  }
   if (!record_folder_window_ || !idle()) return;
   record_folder_window_->set_main_busy(false);
   record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
@@ -92,8 +97,10 @@ int Form1::message_box(const Text& text, UINT flags) {
   // While a box of the main window is up, the record folder window waits too.
   const bool was_busy = controls_off_depth_ > 0;
   if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(true);
+  if (pictures_window_ && !was_busy) pictures_window_->set_main_busy(true);
   const int answer = desktop_.message_box(hwnd_, text, config_.name, flags);
   if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(false);
+  if (pictures_window_ && !was_busy) pictures_window_->set_main_busy(false);
   return answer;
 }
 
