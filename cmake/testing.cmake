@@ -45,13 +45,14 @@ function(vostrel_gtest_outcome test)
     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endfunction()
 
-# GoogleTest's header, parsed once per test program instead of once per file,
-# in the Windows builds. Natively it did not pay: one RelWithDebInfo build on
-# the shared 2-core machine took 518 s with it against 399 s without (a
-# precompiled header with debug info is large, and most programs have few
-# files). GCC forgets that a precompiled header's contents are system
-# headers, so GCC 12's false -Warray-bounds and -Wstringop-* alarms inside std::basic_string,
-# silent otherwise, are turned off where it is used.
+# GoogleTest's header, parsed once for the window tests in the Windows
+# builds, which precompile windows.h too and have the most files. The other
+# test programs, compiled a few files at a time, do without: there a
+# precompiled header cost more than it saved (generating gtest's took about
+# 6 s, and it saved about 1.3 s a file, under MinGW at -O0), and natively it
+# never paid. GCC forgets that a precompiled header's contents are system
+# headers, so GCC 12's false -Warray-bounds and -Wstringop-* alarms inside
+# std::basic_string, silent otherwise, are turned off where it is used.
 function(vostrel_test_headers name)
   if(NOT WIN32)
     return()
@@ -70,7 +71,6 @@ function(vostrel_test_program name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} vostrel_test_support GTest::gtest GTest::gtest_main)
   vostrel_test_code(${name})
   vostrel_test_unity(${name})
-  vostrel_test_headers(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
