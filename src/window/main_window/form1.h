@@ -23,6 +23,7 @@
 #include "window/controls/simple_controls.h"
 #include "window/controls/status_bar.h"
 #include "window/controls/twips.h"
+#include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
 #include "window/main_window/program_config.h"
 #include "window/record_folder/record_folder_window.h"
@@ -104,7 +105,7 @@ class Form1 : public ScanView {
   void run_menu_command(int id);
   bool controls_enabled() const { return controls_enabled_; }
   // No command runs: the controls are enabled and nothing waits on a message box or a scan.
-  bool idle() const { return controls_enabled_ && busy_depth_ == 0; }
+  bool idle() const { return controls_enabled_ && !scopes_.busy(); }
 
   // Edit and delete.
   void edit_command();
@@ -151,8 +152,6 @@ class Form1 : public ScanView {
   int select_recordings_by_folder_name(const std::vector<Text>& folder_names);
   // A message box of the window's: the record folder window waits meanwhile.
   int message_box(const Text& text, UINT flags);
-  // Escape: a body search or a batch deletion stops after the item in hand.
-  bool cancellable_job_running() const { return cancellable_depth_ > 0; }
 
   // ScanView
   void nothing_to_process(const Text& message) override;
@@ -238,52 +237,12 @@ class Form1 : public ScanView {
   // The recording list gets the focus when the controls come back: after a
   // deletion (never the button that would start another) and after the start.
   void focus_list_after_command() { focus_to_list_ = true; }
-  // The interactive controls off for the length of a command.
-  class ControlsOff {
-   public:
-    explicit ControlsOff(Form1& form) : form_(form) { form_.set_controls_enabled(false); }
-    ~ControlsOff() { form_.set_controls_enabled(true); }
-    ControlsOff(const ControlsOff&) = delete;
-    ControlsOff& operator=(const ControlsOff&) = delete;
-
-   private:
-    Form1& form_;
-  };
   void close_if_pending();
   void run_event_turn();
-  // While a command runs (its message boxes are modal, its rescan gives the
-  // event loop turns), a close waits until it is done.
-  class BusyScope {
-   public:
-    explicit BusyScope(Form1& form) : form_(form) { ++form_.busy_depth_; }
-    ~BusyScope() {
-      --form_.busy_depth_;
-      form_.command_ended();
-      form_.close_if_pending();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-   private:
-    Form1& form_;
-  };
   // A turn of the event loop at most every few milliseconds of the scan clock,
   // for loops that run like a scan.
   void paced_event_turn();
   void start_paced_turns();
-  // Jobs that Escape can stop: a body search, a batch deletion.
-  class CancellableScope {
-   public:
-    explicit CancellableScope(Form1& form) : form_(form) {
-      if (form_.cancellable_depth_++ == 0) form_.cancel_requested_ = false;
-    }
-    ~CancellableScope() { --form_.cancellable_depth_; }
-    CancellableScope(const CancellableScope&) = delete;
-    CancellableScope& operator=(const CancellableScope&) = delete;
-
-   private:
-    Form1& form_;
-  };
   // Find.
   bool run_find_key(const MSG& message);
   void place_find_bar();
@@ -329,14 +288,13 @@ class Form1 : public ScanView {
   WNDPROC list1_base_procedure_ = nullptr;  // the list box's own, which list1_procedure passes on to
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
+  CommandScopes scopes_;
   bool controls_enabled_ = true;
   int controls_off_depth_ = 0;
   HWND saved_focus_ = nullptr;  // the control that gets the focus back
   bool focus_to_list_ = false;
   // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
   bool find_field_stays_enabled_ = false;
-  int busy_depth_ = 0;  // scans and commands under way: they give the event loop turns
-  bool close_pending_ = false;
   // Between the scan's progress_start and progress_end its turns are paced.
   bool scan_turns_paced_ = false;
   std::chrono::steady_clock::time_point last_scan_turn_{};
@@ -359,8 +317,6 @@ class Form1 : public ScanView {
   FoldedLines find_lines_;
   uint64_t find_lines_version_ = ~uint64_t{0};
   RecordingBodies find_bodies_;
-  int cancellable_depth_ = 0;
-  bool cancel_requested_ = false;
   // The selection panel: the folders whose video sizes are being added up.
   bool selection_change_posted_ = false;
   std::vector<int> sum_folders_;  // folder indexes of the selected lines

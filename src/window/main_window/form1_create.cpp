@@ -33,7 +33,13 @@ HFONT create_ui_font() {
 
 }  // namespace
 
-Form1::Form1(ProgramConfig config, Desktop& desktop) : config_(std::move(config)), desktop_(desktop) {}
+Form1::Form1(ProgramConfig config, Desktop& desktop) : config_(std::move(config)), desktop_(desktop) {
+  scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
+  scopes_.busy_ended = [this] {
+    command_ended();
+    close_if_pending();
+  };
+}
 
 Form1::~Form1() {
   set_unexpected_error_handler(nullptr);

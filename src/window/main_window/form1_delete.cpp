@@ -30,8 +30,8 @@ void Form1::delete_command() {
   }
   const auto recording = current_recording();
   if (!recording) return;
-  const BusyScope busy(*this);
-  const ControlsOff off(*this);
+  const BusyScope busy(scopes_);
+  const ControlsOff off(scopes_);
   if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
 }
 

@@ -92,13 +92,13 @@ void Form1::delete_selected_command() {
   }
   const std::vector<int> positions = list1.selected_positions();
   if (positions.empty()) return;
-  const BusyScope busy(*this);
-  const CancellableScope cancellable(*this);
+  const BusyScope busy(scopes_);
+  const CancellableScope cancellable(scopes_);
   const bool recycle = settings.use_recycle_bin != 0;
   BatchSummary summary;
   {
     // Until the summary: it is shown with the controls back on.
-    const ControlsOff off(*this);
+    const ControlsOff off(scopes_);
     BatchSelection batch;
     if (!read_selected_lines(positions, batch)) return;  // stopped before anything was touched
     if (!confirm_batch(batch, recycle)) return;
@@ -138,10 +138,10 @@ bool Form1::read_selected_lines(const std::vector<int>& positions, BatchSelectio
     batch.selected.push_back(std::move(s));
     scan_position_ = static_cast<int>(i + 1);
     paced_event_turn();
-    if (cancel_requested_) break;
+    if (scopes_.cancel_requested()) break;
   }
   progress_bar1.set_visible(false);
-  return !cancel_requested_;
+  return !scopes_.cancel_requested();
 }
 
 bool Form1::confirm_batch(const BatchSelection& batch, bool recycle) {
@@ -182,7 +182,7 @@ BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int&
   int tried = 0;
   for (const Selected& s : batch.selected) {
     if (s.left_out != LeftOut::none) continue;
-    if (cancel_requested_) {
+    if (scopes_.cancel_requested()) {
       ++summary.not_reached;
       continue;
     }

@@ -41,7 +41,7 @@ Text unencodable_message(TextView text, size_t at, TextView box_name) {
 void Form1::edit_command() {
   const auto recording = current_recording();
   if (!recording) return;
-  const BusyScope busy(*this);
+  const BusyScope busy(scopes_);
   edit_recording(*recording);
 }
 

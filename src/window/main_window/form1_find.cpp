@@ -52,11 +52,11 @@ bool Form1::read_find_bodies() {
   if (missing.empty()) return true;
   // Read like a scan: the controls disabled, the bar showing how far, the
   // window answering, and Escape stopping it with what was read kept.
-  const BusyScope busy(*this);
-  const CancellableScope cancellable(*this);
+  const BusyScope busy(scopes_);
+  const CancellableScope cancellable(scopes_);
   // The field keeps its focus, selection and caret, and takes the keys typed meanwhile.
   find_field_stays_enabled_ = true;
-  const ControlsOff off(*this);
+  const ControlsOff off(scopes_);
   find_field_stays_enabled_ = false;
   progress_bar1.set_maximum(static_cast<int>(missing.size()));
   progress_bar1.set_value(0);
@@ -70,7 +70,7 @@ bool Form1::read_find_bodies() {
     find_bodies_.hold(index, metadata.ok ? folded_body(metadata.text) : Text());
     scan_position_ = static_cast<int>(i + 1);
     paced_event_turn();
-    if (cancel_requested_) {
+    if (scopes_.cancel_requested()) {
       complete = false;
       break;
     }

@@ -45,8 +45,8 @@ bool Form1::run_find_key(const MSG& message) {
   const bool alt = GetKeyState(VK_MENU) < 0;
   if (message.wParam == VK_ESCAPE && !ctrl && !alt) {
     // First to whatever runs; only then does it close the bar.
-    if (cancellable_job_running()) {
-      cancel_requested_ = true;
+    if (scopes_.cancellable()) {
+      scopes_.request_cancel();
       return true;
     }
     if (idle() && find_bar_shown() && find_bar.has_focus()) {

@@ -85,12 +85,11 @@ void Form1::status_tick() {
   if (tick_state == 0) {
     list2.load(Text(kCacheFileName));
     {
+      const BusyScope busy(scopes_);
       // The start ends with the focus in the list, so the arrow keys work at once.
-      const ControlsOff off(*this);
+      const ControlsOff off(scopes_);
       focus_list_after_command();
-      ++busy_depth_;
       scan_recordings(scan_input(), dir1, list2, *this);
-      --busy_depth_;
     }
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
   } else if (tick_state == 1) {
@@ -115,14 +114,10 @@ Text Form1::status_text() const {
 }
 
 void Form1::refresh_command() {
-  {
-    const ControlsOff off(*this);
-    selected_index = static_cast<int16_t>(list1.current());
-    ++busy_depth_;
-    scan_recordings(scan_input(), dir1, list2, *this);
-    --busy_depth_;
-  }
-  close_if_pending();
+  const BusyScope busy(scopes_);
+  const ControlsOff off(scopes_);
+  selected_index = static_cast<int16_t>(list1.current());
+  scan_recordings(scan_input(), dir1, list2, *this);
 }
 
 ScanInput Form1::scan_input() {
@@ -140,19 +135,13 @@ ScanInput Form1::scan_input() {
 void Form1::close_window() {
   // Closing in the middle of a scan would pull the controls from under it:
   // the window closes as soon as the scan has ended.
-  if (busy_depth_ > 0) {
-    close_pending_ = true;
-    return;
-  }
+  if (scopes_.defer_close()) return;
   query_unload();
   DestroyWindow(hwnd_);
 }
 
 void Form1::close_if_pending() {
-  if (close_pending_ && busy_depth_ == 0) {
-    close_pending_ = false;
-    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-  }
+  if (scopes_.take_waiting_close()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void Form1::query_unload() {
