@@ -23,6 +23,7 @@
 #include "window/controls/simple_controls.h"
 #include "window/controls/status_bar.h"
 #include "window/controls/twips.h"
+#include "window/main_window/command_focus.h"
 #include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
 #include "window/main_window/program_config.h"
@@ -96,16 +97,15 @@ class Form1 : public ScanView {
   bool save_window_state();
 
   // Window-level behaviour of the controls. Disabling and enabling nest:
-  // only the outermost pair switches the controls, remembering the focused
-  // control first and giving the focus back after (ControlsOff).
+  // only the outermost pair switches the controls (CommandFocus).
   void set_controls_enabled(bool enabled) override;
   void list1_mouse_down(int button);
   void list1_key_down();
   void list1_key_up() { list1_shift = 0; }
   void run_menu_command(int id);
-  bool controls_enabled() const { return controls_enabled_; }
+  bool controls_enabled() const { return focus_.controls_enabled(); }
   // No command runs: the controls are enabled and nothing waits on a message box or a scan.
-  bool idle() const { return controls_enabled_ && !scopes_.busy(); }
+  bool idle() const { return focus_.controls_enabled() && !scopes_.busy(); }
 
   // Edit and delete.
   void edit_command();
@@ -221,22 +221,9 @@ class Form1 : public ScanView {
   void set_timer1(int milliseconds);
   bool apply_state_value(const StateValue& value);
   void move_focus(bool forward);
-  // The controls that Tab visits, in its order.
-  std::array<const Control*, 13> tab_order() const {
-    return {&list1, &file1, &command6, &command5, &command4, &command3, &check1,
-            &command2, &command1, &text1, &combo1, &text2, &list3};
-  }
   void show_popup_menu();
   void ensure_on_screen();
-  // The keyboard focus across commands and activations, as a dialog keeps it.
   void apply_controls_enabled(bool enabled);
-  void remember_focus();
-  void give_focus_back(bool activating);
-  bool can_take_focus(HWND control) const;
-  HWND first_focusable() const;
-  // The recording list gets the focus when the controls come back: after a
-  // deletion (never the button that would start another) and after the start.
-  void focus_list_after_command() { focus_to_list_ = true; }
   void close_if_pending();
   void run_event_turn();
   // A turn of the event loop at most every few milliseconds of the scan clock,
@@ -289,10 +276,7 @@ class Form1 : public ScanView {
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
   CommandScopes scopes_;
-  bool controls_enabled_ = true;
-  int controls_off_depth_ = 0;
-  HWND saved_focus_ = nullptr;  // the control that gets the focus back
-  bool focus_to_list_ = false;
+  CommandFocus focus_;
   // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
   bool find_field_stays_enabled_ = false;
   // Between the scan's progress_start and progress_end its turns are paced.

@@ -33,7 +33,12 @@ HFONT create_ui_font() {
 
 }  // namespace
 
-Form1::Form1(ProgramConfig config, Desktop& desktop) : config_(std::move(config)), desktop_(desktop) {
+Form1::Form1(ProgramConfig config, Desktop& desktop)
+    : config_(std::move(config)),
+      desktop_(desktop),
+      focus_(hwnd_, list1,
+             {&list1, &file1, &command6, &command5, &command4, &command3, &check1, &command2, &command1, &text1,
+              &combo1, &text2, &list3}) {
   scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
   scopes_.busy_ended = [this] {
     command_ended();
@@ -263,19 +268,19 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
-        remember_focus();
+        focus_.remember();
         break;
       }
       // Activated, and not minimized: the remembered control gets the focus
       // back, unless a command runs with the controls off.
-      if (HIWORD(wparam) == 0 && controls_off_depth_ == 0) {
-        give_focus_back(true);
+      if (HIWORD(wparam) == 0 && !focus_.controls_held_off()) {
+        focus_.give_back(true);
         return 0;
       }
       break;
     case WM_SETFOCUS:
       // The frame itself has no use for the keys: they go to a control.
-      give_focus_back(true);
+      focus_.give_back(true);
       return 0;
     case WM_GETMINMAXINFO:
       // When the user resizes it: wide enough for the find bar to show its

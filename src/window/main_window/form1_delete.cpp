@@ -65,7 +65,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
 }
 
 bool Form1::remove_deleted_line(const CurrentRecording& recording) {
-  focus_list_after_command();
+  focus_.to_list_after_command();
   record_folder_list_changed();
   selected_index = static_cast<int16_t>(recording.position);
   const bool state_saved = remove_history(selected_index);  // reads the line, so before it goes

@@ -262,7 +262,7 @@ int Form1::remove_line_of_deleted(int folder_index, int expected_position) {
 }
 
 void Form1::show_list_after_batch(int first_deleted_position) {
-  focus_list_after_command();
+  focus_.to_list_after_command();
   record_folder_list_changed();
   const int count = list1.count();
   int at = first_deleted_position;

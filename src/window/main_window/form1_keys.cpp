@@ -72,8 +72,8 @@ void Form1::move_focus(bool forward) {
     find_bar.move_focus(forward);
     return;
   }
-  const auto order = tab_order();
-  constexpr int n = static_cast<int>(order.size());
+  const auto& order = focus_.tab_order();
+  const int n = static_cast<int>(order.size());
   HWND focus = GetFocus();
   int at = -1;
   for (int i = 0; i < n; ++i) {

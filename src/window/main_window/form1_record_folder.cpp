@@ -76,7 +76,7 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
   list1.select_only(positions);
   if (first >= 0) list1.set_current(first);  // the pane shows it
   // The main window forward, with the focus in the list, ready for Ctrl+Del.
-  saved_focus_ = list1.hwnd();
+  focus_.give_back_to(list1.hwnd());
   SetForegroundWindow(hwnd_);
   if (GetActiveWindow() == hwnd_ && list1.visible() && list1.enabled()) SetFocus(list1.hwnd());
   return skipped;
@@ -90,7 +90,7 @@ void Form1::command_ended() {
 
 int Form1::message_box(const Text& text, UINT flags) {
   // While a box of the main window is up, the record folder window waits too.
-  const bool was_busy = controls_off_depth_ > 0;
+  const bool was_busy = focus_.controls_held_off();
   if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(true);
   const int answer = desktop_.message_box(hwnd_, text, config_.name, flags);
   if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(false);

@@ -88,7 +88,7 @@ void Form1::status_tick() {
       const BusyScope busy(scopes_);
       // The start ends with the focus in the list, so the arrow keys work at once.
       const ControlsOff off(scopes_);
-      focus_list_after_command();
+      focus_.to_list_after_command();
       scan_recordings(scan_input(), dir1, list2, *this);
     }
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
