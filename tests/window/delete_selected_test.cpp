@@ -216,7 +216,7 @@ TEST_F(DeleteSelected, EscapeStopsAfterTheRecordingInHand) {
   // Every look at the clock is a turn of the event loop: the Escape posted
   // while the confirmation is up arrives after the first deletion.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   desktop.answers = {IDYES};
   desktop.while_shown = [&] {
     desktop.while_shown = nullptr;

@@ -266,7 +266,7 @@ TEST_F(Find, EscapeStopsTheBodySearchAndKeepsWhatWasRead) {
   // Every look at the clock is a turn of the event loop, so that the Escape
   // waiting in the queue arrives after the first file.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   BYTE keys[256] = {};
   GetKeyboardState(keys);
   keys[VK_SHIFT] = keys[VK_CONTROL] = 0;

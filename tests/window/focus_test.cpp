@@ -215,10 +215,10 @@ TEST_F(Focus, TypingDuringTheBodyReadIsKept) {
   // Each look at the clock is a turn of the event loop, so the keys posted
   // before the first one arrive while the bodies are read.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   PostMessageW(f.find_bar.edit.hwnd(), WM_CHAR, u'D', 0);
   SendMessageW(f.find_bar.edit.hwnd(), WM_CHAR, u'T', 0);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(f.find_bar.find_text(), u"TD");
   EXPECT_EQ(f.find_bodies().count(), 6);
   EXPECT_EQ(GetFocus(), f.find_bar.edit.hwnd());

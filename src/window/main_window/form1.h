@@ -26,6 +26,7 @@
 #include "window/main_window/command_focus.h"
 #include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
+#include "window/main_window/list_scan_view.h"
 #include "window/main_window/program_config.h"
 #include "window/record_folder/record_folder_window.h"
 #include "window/shell/desktop.h"
@@ -34,10 +35,10 @@ namespace vostrel {
 
 struct BatchSummary;
 
-class Form1 : public ScanView {
+class Form1 {
  public:
   Form1(ProgramConfig config, Desktop& desktop);
-  ~Form1() override;
+  ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
@@ -98,7 +99,7 @@ class Form1 : public ScanView {
 
   // Window-level behaviour of the controls. Disabling and enabling nest:
   // only the outermost pair switches the controls (CommandFocus).
-  void set_controls_enabled(bool enabled) override;
+  void set_controls_enabled(bool enabled);
   void list1_mouse_down(int button);
   void list1_key_down();
   void list1_key_up() { list1_shift = 0; }
@@ -153,19 +154,8 @@ class Form1 : public ScanView {
   // A message box of the window's: the record folder window waits meanwhile.
   int message_box(const Text& text, UINT flags);
 
-  // ScanView
-  void nothing_to_process(const Text& message) override;
-  void folders_left_out(const Text& message) override;
-  void clear_lines() override;
-  void add_line(const Text& line) override;
-  // The lines the scan has reached, also while it holds them back.
-  int line_count() const override { return holding_lines_ ? static_cast<int>(held_lines_.size()) : list1.count(); }
-  void progress_start(int maximum) override;
-  void progress_value(int value) override;
-  void progress_end() override;
-  void pump_events() override;
-  void select_line(int index) override;
-  void show_lines() override;
+  // The list, the bar and the event turns as the scan sees them.
+  ListScanView& scan_view() { return scan_view_; }
 
   // Controls (public for the window tests).
   Frame frame1;
@@ -199,9 +189,6 @@ class Form1 : public ScanView {
   int16_t tick_state = 0;
   int16_t list1_shift = 0;
   int timer1_interval = 0;  // milliseconds, 0: stopped
-  // The monotonic clock that paces the scan's turns of the event loop; the
-  // window tests set their own.
-  std::function<std::chrono::steady_clock::time_point()> scan_clock = [] { return std::chrono::steady_clock::now(); };
   const ProgramConfig& config() const { return config_; }
   Desktop& desktop() { return desktop_; }
   Text status_text() const;
@@ -226,10 +213,6 @@ class Form1 : public ScanView {
   void apply_controls_enabled(bool enabled);
   void close_if_pending();
   void run_event_turn();
-  // A turn of the event loop at most every few milliseconds of the scan clock,
-  // for loops that run like a scan.
-  void paced_event_turn();
-  void start_paced_turns();
   // Find.
   bool run_find_key(const MSG& message);
   void place_find_bar();
@@ -277,18 +260,12 @@ class Form1 : public ScanView {
   Dpi dpi_;
   CommandScopes scopes_;
   CommandFocus focus_;
+  ListScanView scan_view_;
   // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
   bool find_field_stays_enabled_ = false;
-  // Between the scan's progress_start and progress_end its turns are paced.
-  bool scan_turns_paced_ = false;
-  std::chrono::steady_clock::time_point last_scan_turn_{};
-  int scan_position_ = 0;  // the folder the scan is at, shown by the bar at the next turn
   // The startup sequence pointed the folder list at the record folder; the
   // next scan reads it (the startup tick's, or a refresh that comes first).
   bool folder_list_unread_ = false;
-  // vostrel's scan holds its lines and fills the sorted list in one pass.
-  bool holding_lines_ = false;
-  std::vector<Text> held_lines_;
   bool save_on_close_ = true;
   bool settings_read_ = false;
   bool setting_geometry_ = false;  // the state file's geometry: no least width
@@ -308,8 +285,6 @@ class Form1 : public ScanView {
   size_t sum_next_ = 0;
   uint64_t sum_bytes_ = 0;
   int sum_count_ = 0;
-  // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
-  std::vector<int64_t> video_sizes_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
   // When the window is idle again: the record folder window stops waiting,
   // and reads again if the list changed meanwhile.

@@ -38,11 +38,25 @@ Form1::Form1(ProgramConfig config, Desktop& desktop)
       desktop_(desktop),
       focus_(hwnd_, list1,
              {&list1, &file1, &command6, &command5, &command4, &command3, &check1, &command2, &command1, &text1,
-              &combo1, &text2, &list3}) {
+              &combo1, &text2, &list3}),
+      scan_view_(list1, progress_bar1, config_.sorted) {
   scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
   scopes_.busy_ended = [this] {
     command_ended();
     close_if_pending();
+  };
+  scan_view_.on_message_box = [this](const Text& text, UINT flags) { message_box(text, flags); };
+  scan_view_.on_set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
+  scan_view_.on_event_turn = [this] { run_event_turn(); };
+  scan_view_.on_clear = [this] {
+    record_folder_list_changed();
+    find_bodies_.clear();
+    // A sum of video sizes under way is abandoned: its folder indexes belong
+    // to the reading of the folder list that the scan replaces.
+    sum_folders_.clear();
+    sum_recording_.clear();
+    sum_next_ = 0;
+    sum_count_ = 0;
   };
 }
 

@@ -114,10 +114,7 @@ void Form1::delete_selected_command() {
 bool Form1::read_selected_lines(const std::vector<int>& positions, BatchSelection& batch) {
   const size_t name_length = settings.recordfolder.size();
   std::vector<bool> seen(static_cast<size_t>(dir1.count()), false);
-  progress_bar1.set_maximum(static_cast<int>(positions.size()));
-  progress_bar1.set_value(0);
-  progress_bar1.set_visible(true);
-  start_paced_turns();
+  scan_view_.begin_progress(static_cast<int>(positions.size()));
   for (size_t i = 0; i < positions.size(); ++i) {
     const Text line = list1.line(positions[i]);
     const auto index = folder_index_of(line);
@@ -136,11 +133,10 @@ bool Form1::read_selected_lines(const std::vector<int>& positions, BatchSelectio
                           folder_name_of(s.folder, name_length), s.video_bytes);
     batch.left_out.add(s.left_out);
     batch.selected.push_back(std::move(s));
-    scan_position_ = static_cast<int>(i + 1);
-    paced_event_turn();
+    scan_view_.advance(static_cast<int>(i + 1));
     if (scopes_.cancel_requested()) break;
   }
-  progress_bar1.set_visible(false);
+  scan_view_.end_progress();
   return !scopes_.cancel_requested();
 }
 
@@ -175,10 +171,7 @@ BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int&
   int removed_before = 0;  // lines of this batch already gone, all above the ones to come
   const auto to_delete = std::count_if(batch.selected.begin(), batch.selected.end(),
                                        [](const Selected& s) { return s.left_out == LeftOut::none; });
-  progress_bar1.set_maximum(static_cast<int>(to_delete));
-  progress_bar1.set_value(0);
-  progress_bar1.set_visible(true);
-  start_paced_turns();
+  scan_view_.begin_progress(static_cast<int>(to_delete));
   int tried = 0;
   for (const Selected& s : batch.selected) {
     if (s.left_out != LeftOut::none) continue;
@@ -196,10 +189,9 @@ BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int&
       }
       list2.drop(s.folder_index, dir1);
     }
-    scan_position_ = ++tried;
-    paced_event_turn();
+    scan_view_.advance(++tried);
   }
-  progress_bar1.set_visible(false);
+  scan_view_.end_progress();
   return summary;
 }
 

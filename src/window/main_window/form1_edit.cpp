@@ -92,12 +92,12 @@ bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
 
 void Form1::rescan_after_edit() {
   try {
-    scan_recordings(scan_input(), dir1, list2, *this);
+    scan_recordings(scan_input(), dir1, list2, scan_view_);
   } catch (...) {
     // The scan stopped where it stood, with the list hidden and the
     // controls disabled: leave the window usable.
-    progress_end();
-    show_lines();
+    scan_view_.progress_end();
+    scan_view_.show_lines();
     set_controls_enabled(true);
     message_box(Text(kWriteError), MB_OK);
   }

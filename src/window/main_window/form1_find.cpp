@@ -58,24 +58,20 @@ bool Form1::read_find_bodies() {
   find_field_stays_enabled_ = true;
   const ControlsOff off(scopes_);
   find_field_stays_enabled_ = false;
-  progress_bar1.set_maximum(static_cast<int>(missing.size()));
-  progress_bar1.set_value(0);
-  progress_bar1.set_visible(true);
-  start_paced_turns();
+  scan_view_.begin_progress(static_cast<int>(missing.size()));
   const size_t name_length = settings.recordfolder.size();
   bool complete = true;
   for (size_t i = 0; i < missing.size(); ++i) {
     const int index = missing[i];
     const MetadataText metadata = read_metadata_text(metadata_path(dir1.entry(index), name_length));
     find_bodies_.hold(index, metadata.ok ? folded_body(metadata.text) : Text());
-    scan_position_ = static_cast<int>(i + 1);
-    paced_event_turn();
+    scan_view_.advance(static_cast<int>(i + 1));
     if (scopes_.cancel_requested()) {
       complete = false;
       break;
     }
   }
-  progress_bar1.set_visible(false);
+  scan_view_.end_progress();
   return complete;
 }
 

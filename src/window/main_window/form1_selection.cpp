@@ -68,7 +68,8 @@ void Form1::start_selection_sum() {
 void Form1::continue_selection_sum() {
   KillTimer(hwnd_, kSelectionSumTimer);
   if (sum_count_ == 0) return;  // abandoned by a scan, or nothing selected
-  if (video_sizes_.size() != static_cast<size_t>(dir1.count())) video_sizes_.assign(static_cast<size_t>(dir1.count()), kSizeUnknown);
+  std::vector<int64_t>& video_sizes = scan_view_.video_sizes();
+  if (video_sizes.size() != static_cast<size_t>(dir1.count())) video_sizes.assign(static_cast<size_t>(dir1.count()), kSizeUnknown);
   const auto slice_end = std::chrono::steady_clock::now() + kSumSlice;
   const size_t name_length = settings.recordfolder.size();
   while (sum_next_ < sum_folders_.size()) {
@@ -77,7 +78,7 @@ void Form1::continue_selection_sum() {
       ++sum_next_;
       continue;
     }
-    int64_t& held = video_sizes_[static_cast<size_t>(index)];
+    int64_t& held = video_sizes[static_cast<size_t>(index)];
     // A recording still in progress grows: its size is read every time.
     if (held == kSizeUnknown || sum_recording_[sum_next_]) {
       const auto size = file_size(video_path(dir1.entry(index), name_length));

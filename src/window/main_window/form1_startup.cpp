@@ -89,7 +89,7 @@ void Form1::status_tick() {
       // The start ends with the focus in the list, so the arrow keys work at once.
       const ControlsOff off(scopes_);
       focus_.to_list_after_command();
-      scan_recordings(scan_input(), dir1, list2, *this);
+      scan_recordings(scan_input(), dir1, list2, scan_view_);
     }
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
   } else if (tick_state == 1) {
@@ -107,7 +107,7 @@ Text Form1::status_text() const {
   counts.recordfolder = settings.recordfolder;
   counts.folders = dir1.count();
   if (is_local_drive(settings.recordfolder)) counts.free_bytes = desktop_.free_space(settings.recordfolder.substr(0, 2));
-  counts.lines = line_count();  // during a scan, the lines it has reached
+  counts.lines = scan_view_.line_count();  // during a scan, the lines it has reached
   counts.history = list3.count();
   counts.cache_lines = list2.count();
   return build_status_text(counts);
@@ -117,7 +117,7 @@ void Form1::refresh_command() {
   const BusyScope busy(scopes_);
   const ControlsOff off(scopes_);
   selected_index = static_cast<int16_t>(list1.current());
-  scan_recordings(scan_input(), dir1, list2, *this);
+  scan_recordings(scan_input(), dir1, list2, scan_view_);
 }
 
 ScanInput Form1::scan_input() {
