@@ -204,7 +204,7 @@ void WindowTest::write_video(const Text& folder_name, unsigned long long bytes) 
 Text WindowTest::settled_selection_panel() {
   for (int i = 0; i < 1000; ++i) {
     form_->scan_view().pump_events();
-    if (!form_->selection_sum_pending()) break;
+    if (!form_->selection_sum().pending()) break;
     Sleep(1);
   }
   return form_->status_bar1.selection_text();

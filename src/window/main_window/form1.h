@@ -27,6 +27,7 @@
 #include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
 #include "window/main_window/list_scan_view.h"
+#include "window/main_window/selection_sum.h"
 #include "window/main_window/program_config.h"
 #include "window/record_folder/record_folder_window.h"
 #include "window/shell/desktop.h"
@@ -137,9 +138,8 @@ class Form1 {
 
   // Selection: Ctrl+A and the panel of what is selected.
   void select_all_command();
-  // Brings the selection panel up to date now (it follows by itself at the next turns of the event loop).
-  void update_selection_panel();
-  bool selection_sum_pending() const { return sum_next_ < sum_folders_.size(); }
+  // The panel of what is selected, which follows by itself.
+  SelectionSum& selection_sum() { return selection_sum_; }
 
   // Deleting the selected recordings (Ctrl+Del).
   void delete_selected_command();
@@ -222,11 +222,6 @@ class Form1 {
   // The bar's text, or with the bar hidden the one used last; kept as the one used last.
   Text find_text_in_use();
   void move_to_match(int position);
-  // Selection panel.
-  void note_selection_change();
-  void start_selection_sum();
-  void continue_selection_sum();
-  void schedule_selection_sum_slice();
   // Batch deletion, step by step: what the selected lines are and what is
   // left out, the one confirmation, each recording checked again and
   // deleted, and the list afterwards.
@@ -261,6 +256,7 @@ class Form1 {
   CommandScopes scopes_;
   CommandFocus focus_;
   ListScanView scan_view_;
+  SelectionSum selection_sum_;
   // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
   bool find_field_stays_enabled_ = false;
   // The startup sequence pointed the folder list at the record folder; the
@@ -278,13 +274,6 @@ class Form1 {
   FoldedLines find_lines_;
   uint64_t find_lines_version_ = ~uint64_t{0};
   RecordingBodies find_bodies_;
-  // The selection panel: the folders whose video sizes are being added up.
-  bool selection_change_posted_ = false;
-  std::vector<int> sum_folders_;  // folder indexes of the selected lines
-  std::vector<bool> sum_recording_;  // whose video is still growing: never held
-  size_t sum_next_ = 0;
-  uint64_t sum_bytes_ = 0;
-  int sum_count_ = 0;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
   // When the window is idle again: the record folder window stops waiting,
   // and reads again if the list changed meanwhile.

@@ -39,7 +39,8 @@ Form1::Form1(ProgramConfig config, Desktop& desktop)
       focus_(hwnd_, list1,
              {&list1, &file1, &command6, &command5, &command4, &command3, &check1, &command2, &command1, &text1,
               &combo1, &text2, &list3}),
-      scan_view_(list1, progress_bar1, config_.sorted) {
+      scan_view_(list1, progress_bar1, config_.sorted),
+      selection_sum_(hwnd_, list1, dir1, settings.recordfolder, scan_view_.video_sizes(), status_bar1) {
   scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
   scopes_.busy_ended = [this] {
     command_ended();
@@ -51,12 +52,7 @@ Form1::Form1(ProgramConfig config, Desktop& desktop)
   scan_view_.on_clear = [this] {
     record_folder_list_changed();
     find_bodies_.clear();
-    // A sum of video sizes under way is abandoned: its folder indexes belong
-    // to the reading of the folder list that the scan replaces.
-    sum_folders_.clear();
-    sum_recording_.clear();
-    sum_next_ = 0;
-    sum_count_ = 0;
+    selection_sum_.abandon();
   };
 }
 
@@ -156,7 +152,7 @@ void Form1::create_controls() {
   command5.on_click = [this] { related_files_command(); };
   command6.on_click = [this] { list_log_command(); };
   file1.on_mouse_down = [this](int button) { file1_mouse_down(button); };
-  list1.on_selection_change = [this] { note_selection_change(); };
+  list1.on_selection_change = [this] { selection_sum_.note_change(); };
   find_bar.on_text_change = [this] { find_text_changed(); };
   find_bar.on_next = [this] { find_next(); };
   find_bar.on_previous = [this] { find_previous(); };
@@ -262,14 +258,13 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_TIMER:
       if (wparam == kTimer1) status_tick();
       else if (wparam == kClockTimer) status_bar1.update_clock();
-      else if (wparam == kSelectionSumTimer) continue_selection_sum();
+      else if (wparam == kSelectionSumTimer) selection_sum_.continue_sum();
       return 0;
     case kSelectionChanged:
-      selection_change_posted_ = false;
-      update_selection_panel();
+      selection_sum_.update();
       return 0;
     case kSelectionSumSlice:
-      continue_selection_sum();
+      selection_sum_.continue_sum();
       return 0;
     case WM_SIZE:
       if (status_bar1.hwnd()) status_bar1.fit();
