@@ -348,7 +348,7 @@ TEST_F(DeleteSelected, ADriveThatDropsOutTakesNoLineAway) {
 // find's buttons and the startup tick's scan, while a command's box is up.
 TEST_F(DeleteSelected, NoCommandStartsInsideAnother) {
   Form1& f = start_with("AB", u"ゴミ箱=0\r\n");
-  f.find_command();
+  f.find().command();
   SetWindowTextW(f.find_bar.edit.hwnd(), L"TB");
   f.list1.set_current(0);
   add_recording({name_of('C'), u"TC", u"", u"0"});  // a refresh would list it

@@ -26,6 +26,7 @@
 #include "window/main_window/command_focus.h"
 #include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
+#include "window/main_window/find_in_list.h"
 #include "window/main_window/list_scan_view.h"
 #include "window/main_window/selection_sum.h"
 #include "window/main_window/program_config.h"
@@ -126,15 +127,7 @@ class Form1 {
   void list_log_command();
 
   // Find (Ctrl+F, F3, Shift+F3): the find bar and the moves it makes.
-  void find_command();
-  void hide_find_bar();
-  void find_text_changed();
-  void find_next();
-  void find_previous();
-  void find_select_all();
-  bool find_bar_shown() const { return find_bar.visible(); }
-  // The bodies read for "本文も検索", until the next scan.
-  const RecordingBodies& find_bodies() const { return find_bodies_; }
+  FindInList& find() { return find_; }
 
   // Selection: Ctrl+A and the panel of what is selected.
   void select_all_command();
@@ -213,15 +206,8 @@ class Form1 {
   void apply_controls_enabled(bool enabled);
   void close_if_pending();
   void run_event_turn();
-  // Find.
   bool run_find_key(const MSG& message);
   void place_find_bar();
-  const FoldedLines& find_lines();
-  bool read_find_bodies();
-  void find_step(FindDirection direction, bool include_current);
-  // The bar's text, or with the bar hidden the one used last; kept as the one used last.
-  Text find_text_in_use();
-  void move_to_match(int position);
   // Batch deletion, step by step: what the selected lines are and what is
   // left out, the one confirmation, each recording checked again and
   // deleted, and the list afterwards.
@@ -257,8 +243,7 @@ class Form1 {
   CommandFocus focus_;
   ListScanView scan_view_;
   SelectionSum selection_sum_;
-  // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
-  bool find_field_stays_enabled_ = false;
+  FindInList find_;
   // The startup sequence pointed the folder list at the record folder; the
   // next scan reads it (the startup tick's, or a refresh that comes first).
   bool folder_list_unread_ = false;
@@ -268,12 +253,6 @@ class Form1 {
   bool ends_program_ = false;  // the program's main window: its end ends the message loop
   // List3's click is moving List1's current line: the strip keeps the clicked entry.
   bool following_history_ = false;
-  // Find: the text last used this run, the list's lines folded (rebuilt when
-  // the list has changed) and the bodies read for "本文も検索".
-  Text last_find_text_;
-  FoldedLines find_lines_;
-  uint64_t find_lines_version_ = ~uint64_t{0};
-  RecordingBodies find_bodies_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
   // When the window is idle again: the record folder window stops waiting,
   // and reads again if the list changed meanwhile.

@@ -40,18 +40,21 @@ Form1::Form1(ProgramConfig config, Desktop& desktop)
              {&list1, &file1, &command6, &command5, &command4, &command3, &check1, &command2, &command1, &text1,
               &combo1, &text2, &list3}),
       scan_view_(list1, progress_bar1, config_.sorted),
-      selection_sum_(hwnd_, list1, dir1, settings.recordfolder, scan_view_.video_sizes(), status_bar1) {
+      selection_sum_(hwnd_, list1, dir1, settings.recordfolder, scan_view_.video_sizes(), status_bar1),
+      find_(find_bar, list1, dir1, settings.recordfolder, scopes_, scan_view_) {
   scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
   scopes_.busy_ended = [this] {
     command_ended();
     close_if_pending();
   };
+  find_.idle = [this] { return idle(); };
+  find_.relayout = [this] { resize(); };
   scan_view_.on_message_box = [this](const Text& text, UINT flags) { message_box(text, flags); };
   scan_view_.on_set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
   scan_view_.on_event_turn = [this] { run_event_turn(); };
   scan_view_.on_clear = [this] {
     record_folder_list_changed();
-    find_bodies_.clear();
+    find_.forget_bodies();
     selection_sum_.abandon();
   };
 }
@@ -153,12 +156,12 @@ void Form1::create_controls() {
   command6.on_click = [this] { list_log_command(); };
   file1.on_mouse_down = [this](int button) { file1_mouse_down(button); };
   list1.on_selection_change = [this] { selection_sum_.note_change(); };
-  find_bar.on_text_change = [this] { find_text_changed(); };
-  find_bar.on_next = [this] { find_next(); };
-  find_bar.on_previous = [this] { find_previous(); };
-  find_bar.on_select_all = [this] { find_select_all(); };
+  find_bar.on_text_change = [this] { find_.text_changed(); };
+  find_bar.on_next = [this] { find_.next(); };
+  find_bar.on_previous = [this] { find_.previous(); };
+  find_bar.on_select_all = [this] { find_.select_all(); };
   find_bar.on_close = [this] {
-    if (idle()) hide_find_bar();
+    if (idle()) find_.hide_bar();
   };
 }
 

@@ -23,7 +23,7 @@ void Form1::apply_controls_enabled(bool enabled) {
                             &command1, &command2, &command3, &command4, &command5, &command6};
   for (Control* c : interactive) c->set_enabled(enabled);
   // The find bar is no designed control, but it starts commands too.
-  find_bar.set_controls_enabled(enabled, find_field_stays_enabled_);
+  find_bar.set_controls_enabled(enabled, find_.field_stays_enabled());
 }
 
 }  // namespace vostrel

@@ -49,17 +49,17 @@ bool Form1::run_find_key(const MSG& message) {
       scopes_.request_cancel();
       return true;
     }
-    if (idle() && find_bar_shown() && find_bar.has_focus()) {
-      hide_find_bar();
+    if (idle() && find_.bar_shown() && find_bar.has_focus()) {
+      find_.hide_bar();
       return true;
     }
     return false;
   }
   if (message.wParam == VK_F3 && !ctrl && !alt) {
-    shift ? find_previous() : find_next();
+    shift ? find_.previous() : find_.next();
     return true;
   }
-  if (message.wParam == VK_RETURN && !ctrl && !alt && find_bar_shown() && find_bar.has_focus()) {
+  if (message.wParam == VK_RETURN && !ctrl && !alt && find_.bar_shown() && find_bar.has_focus()) {
     if (idle()) find_bar.press_enter();
     return true;
   }
@@ -68,7 +68,7 @@ bool Form1::run_find_key(const MSG& message) {
 
 void Form1::move_focus(bool forward) {
   // In the find bar, Tab keeps to the bar's own controls.
-  if (find_bar_shown() && find_bar.has_focus()) {
+  if (find_.bar_shown() && find_bar.has_focus()) {
     find_bar.move_focus(forward);
     return;
   }
@@ -98,7 +98,7 @@ void Form1::run_menu_command(int id) {
     case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
     case kMnuDel: delete_command(); break;
     case kMnuRef: refresh_command(); break;
-    case kMnuFind: find_command(); break;
+    case kMnuFind: find_.command(); break;
     case kMnuSelectAll: select_all_command(); break;
     case kMnuDeleteSelected: delete_selected_command(); break;
     case kMnuRecordFolder: record_folder_command(); break;
