@@ -128,8 +128,7 @@ void FindInList::select_all() {
   const Text text = bar_.find_text();
   if (text.empty()) return;
   last_text_ = text;
-  const std::vector<int> found =
-      find_all_lines(lines(), bar_.body_search() ? &bodies_ : nullptr, fold_for_find(text));
+  const std::vector<int> found = find_all_lines(lines(), bar_.body_search() ? &bodies_ : nullptr, fold_for_find(text));
   if (found.empty()) {
     bar_.set_result(Text(kNotFound));
     return;

@@ -35,8 +35,6 @@
 
 namespace vostrel {
 
-struct BatchSummary;
-
 class Form1 {
  public:
   Form1(ProgramConfig config, Desktop& desktop);
@@ -208,18 +206,7 @@ class Form1 {
   void run_event_turn();
   bool run_find_key(const MSG& message);
   void place_find_bar();
-  // Batch deletion, step by step: what the selected lines are and what is
-  // left out, the one confirmation, each recording checked again and
-  // deleted, and the list afterwards.
-  struct BatchSelection;
-  bool read_selected_lines(const std::vector<int>& positions, BatchSelection& batch);  // false: stopped
-  bool confirm_batch(const BatchSelection& batch, bool recycle);
-  BatchSummary delete_batch(const BatchSelection& batch, bool recycle, int& first_deleted_position);
-  // True when its folder is gone, whatever the shell reported.
-  bool delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary);
-  // Its line's position, found again if lines moved; -1 when it has none.
-  int remove_line_of_deleted(int folder_index, int expected_position);
-  void show_list_after_batch(int first_deleted_position);
+  class BatchDeletion;  // the steps of delete_selected_command
   // Deletion.
   void refuse_network_deletion();
   void edit_recording(const CurrentRecording& recording);

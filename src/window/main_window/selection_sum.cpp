@@ -20,8 +20,8 @@ Text selection_text(int count) { return u"選択 " + group_thousands(count) + u"
 
 }  // namespace
 
-SelectionSum::SelectionSum(const HWND& frame, const ListBox& list, const FolderList& folders,
-                           const Text& recordfolder, std::vector<int64_t>& video_sizes, StatusBar& status_bar)
+SelectionSum::SelectionSum(const HWND& frame, const ListBox& list, const FolderList& folders, const Text& recordfolder,
+                           std::vector<int64_t>& video_sizes, StatusBar& status_bar)
     : frame_(frame),
       list_(list),
       folder_list_(folders),

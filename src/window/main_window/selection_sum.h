@@ -46,7 +46,7 @@ class SelectionSum {
   std::vector<int64_t>& video_sizes_;
   StatusBar& status_bar_;
   bool change_posted_ = false;
-  std::vector<int> to_sum_;     // folder indexes of the selected lines
+  std::vector<int> to_sum_;      // folder indexes of the selected lines
   std::vector<bool> recording_;  // whose video is still growing: never held
   size_t next_ = 0;
   uint64_t bytes_ = 0;
