@@ -1,10 +1,11 @@
 #pragma once
-// The main window. Its handlers are split by concern over form1_*.cpp; the
-// controls are public so that the window tests can drive and inspect them.
+// The main window. Its handlers are split by topic over form1_*.cpp; the
+// concerns it holds (the command scopes, the focus, the scan view, the
+// selection's sum and find) are classes of their own, which it wires to its
+// controls with hooks. The controls are public so that the window tests can
+// drive and inspect them.
 #include <windows.h>
 
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,8 +29,8 @@
 #include "window/main_window/find_bar.h"
 #include "window/main_window/find_in_list.h"
 #include "window/main_window/list_scan_view.h"
-#include "window/main_window/selection_sum.h"
 #include "window/main_window/program_config.h"
+#include "window/main_window/selection_sum.h"
 #include "window/record_folder/record_folder_window.h"
 #include "window/shell/desktop.h"
 
@@ -41,25 +42,21 @@ class Form1 {
   ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
-
   // Creates the window and its controls as designed, not yet shown.
   bool create();
   // The startup sequence. False when this copy must end at once (another runs).
   bool load();
   void show(int show_command);
   HWND hwnd() const { return hwnd_; }
-
   // Shortcut keys and the Tab order; true when the message was used up.
   bool pre_translate(MSG& message);
   // The same, an exception its handlers let escape reported as the last resort.
   bool pre_translate_guarded(MSG& message);
-
   // Startup, refresh, status line, closing.
   void status_tick();
   void refresh_command();
   void close_window();  // QueryUnload, then the window goes
   void query_unload();
-
   // Layout.
   void resize();
   // The least outer width of the window, in twips: the find bar's beside the list's left edge.
@@ -70,17 +67,11 @@ class Form1 {
   float form_width() const;
   float form_height() const;
   void set_form_geometry(float left, float top, float width, float height);
-
   // Detail pane.
   void list1_click();
   // The current line's recording, when its folder index is in the folder list.
-  struct CurrentRecording {
-    int position;      // in List1
-    int folder_index;
-    Text folder;       // the folder-list entry
-  };
+  struct CurrentRecording;  // below
   std::optional<CurrentRecording> current_recording() const;
-
   // History strip.
   void add_history();
   // False when the state file could not be written.
@@ -91,14 +82,11 @@ class Form1 {
   void list3_click();
   void list3_double_click();
   int16_t cells_per_history_column() const;
-
   // State file.
   void load_window_state();
   // False when the file could not be written (a narrow window is no failure).
   bool save_window_state();
-
-  // Window-level behaviour of the controls. Disabling and enabling nest:
-  // only the outermost pair switches the controls (CommandFocus).
+  // Window-level behaviour of the controls; disabling and enabling nest (CommandFocus).
   void set_controls_enabled(bool enabled);
   void list1_mouse_down(int button);
   void list1_key_down();
@@ -107,12 +95,9 @@ class Form1 {
   bool controls_enabled() const { return focus_.controls_enabled(); }
   // No command runs: the controls are enabled and nothing waits on a message box or a scan.
   bool idle() const { return focus_.controls_enabled() && !scopes_.busy(); }
-
-  // Edit and delete.
+  // Edit, delete, opening, the related-files view and dragging out.
   void edit_command();
   void delete_command();
-
-  // Opening, the related-files view and dragging out.
   void list1_double_click();
   void related_files_command();
   // The state of all mouse buttons (1 left, 2 right, 4 middle) at a move over List1.
@@ -120,34 +105,19 @@ class Form1 {
   void file1_mouse_down(int button);
   // The recording folders of the selected lines, in list order.
   std::vector<Text> selected_recording_folders() const;
-
-  // List log.
   void list_log_command();
-
-  // Find (Ctrl+F, F3, Shift+F3): the find bar and the moves it makes.
-  FindInList& find() { return find_; }
-
-  // Selection: Ctrl+A and the panel of what is selected.
+  // Beyond the designed window: Ctrl+A, Ctrl+Del and the record folder window (Ctrl+I).
   void select_all_command();
-  // The panel of what is selected, which follows by itself.
-  SelectionSum& selection_sum() { return selection_sum_; }
-
-  // Deleting the selected recordings (Ctrl+Del).
   void delete_selected_command();
-
-  // The record folder window (Ctrl+I): opened, or brought forward when open.
   void record_folder_command();
   RecordFolderWindow* record_folder_window() { return record_folder_window_.get(); }
-  // Selects exactly the recordings of these folder names in the list, makes
-  // the first current and brings the window forward with the focus in the
-  // list; returns how many of the names have no line.
+  // Selects the lines of these folders and brings the window forward; returns how many have no line.
   int select_recordings_by_folder_name(const std::vector<Text>& folder_names);
   // A message box of the window's: the record folder window waits meanwhile.
   int message_box(const Text& text, UINT flags);
-
-  // The list, the bar and the event turns as the scan sees them.
+  FindInList& find() { return find_; }
+  SelectionSum& selection_sum() { return selection_sum_; }
   ListScanView& scan_view() { return scan_view_; }
-
   // Controls (public for the window tests).
   Frame frame1;
   ProgressBar progress_bar1;
@@ -167,13 +137,10 @@ class Form1 {
   Button command4;
   Button command5;
   Button command6;
-
-  // Lists kept without a window: the cache (List2), the folder list (Dir1)
-  // and the history keys (List4).
+  // Lists kept without a window: the cache (List2), the folder list (Dir1), the history keys (List4).
   CacheList list2;
   FolderList dir1;
   std::vector<Text> list4;
-
   // Window-level state.
   Settings settings;
   int16_t selected_index = 0;
@@ -190,49 +157,34 @@ class Form1 {
   static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls();
-  void create_tooltips();
-  void create_menu();
-  void apply_stacking_order();
-  void route_command(int id, int code);
   void run_settings_part();
   ScanInput scan_input();
   void set_timer1(int milliseconds);
   bool apply_state_value(const StateValue& value);
   void move_focus(bool forward);
-  void show_popup_menu();
-  void ensure_on_screen();
-  void apply_controls_enabled(bool enabled);
-  void close_if_pending();
   void run_event_turn();
   bool run_find_key(const MSG& message);
-  void place_find_bar();
-  class BatchDeletion;  // the steps of delete_selected_command
-  // Deletion.
   void refuse_network_deletion();
   void edit_recording(const CurrentRecording& recording);
-  bool refuse_unencodable(const Text& text, TextView box_name);
   void rescan_after_edit();
   enum class DeleteOutcome { deleted, kept, failed };
   DeleteOutcome delete_recording(const CurrentRecording& recording);
   bool remove_deleted_line(const CurrentRecording& recording);
-  void deletion_failed();
+  class BatchDeletion;  // the steps of delete_selected_command
+  // The record folder window: idle again, the snapshot it reads, the main list changed under its rows.
+  void command_ended();
+  RecordFolderSnapshot record_folder_snapshot() const;
+  void record_folder_list_changed();
 
   ProgramConfig config_;
   Desktop& desktop_;
   HWND hwnd_ = nullptr;
-  HWND tooltips_ = nullptr;
   HMENU popup_menu_ = nullptr;
   HFONT list_font_ = nullptr;
   WNDPROC list1_base_procedure_ = nullptr;  // the list box's own, which list1_procedure passes on to
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
-  CommandScopes scopes_;
-  CommandFocus focus_;
-  ListScanView scan_view_;
-  SelectionSum selection_sum_;
-  FindInList find_;
-  // The startup sequence pointed the folder list at the record folder; the
-  // next scan reads it (the startup tick's, or a refresh that comes first).
+  // The startup sequence pointed the folder list at the record folder: the next scan reads it.
   bool folder_list_unread_ = false;
   bool save_on_close_ = true;
   bool settings_read_ = false;
@@ -240,16 +192,19 @@ class Form1 {
   bool ends_program_ = false;  // the program's main window: its end ends the message loop
   // List3's click is moving List1's current line: the strip keeps the clicked entry.
   bool following_history_ = false;
+  CommandScopes scopes_;
+  CommandFocus focus_;
+  ListScanView scan_view_;
+  SelectionSum selection_sum_;
+  FindInList find_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
-  // When the window is idle again: the record folder window stops waiting,
-  // and reads again if the list changed meanwhile.
-  void command_ended();
-  RecordFolderSnapshot record_folder_snapshot() const;
-  // The main list changed under the record folder window's rows.
-  void record_folder_list_changed() {
-    if (record_folder_window_) record_folder_window_->main_list_changed();
-  }
   friend int run_message_loop(Form1& form);
+};
+
+struct Form1::CurrentRecording {
+  int position;      // in List1
+  int folder_index;
+  Text folder;       // the folder-list entry
 };
 
 // Runs the window's message loop until it closes; returns the exit code.

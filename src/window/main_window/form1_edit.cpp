@@ -36,6 +36,13 @@ Text unencodable_message(TextView text, size_t at, TextView box_name) {
   return message;
 }
 
+bool refuse_unencodable(Form1& form, const Text& text, TextView box_name) {
+  const size_t at = first_unencodable_cp932(text);
+  if (at == TextView::npos) return false;
+  form.message_box(unencodable_message(text, at, box_name), MB_OK | MB_ICONEXCLAMATION);
+  return true;
+}
+
 }  // namespace
 
 void Form1::edit_command() {
@@ -50,7 +57,7 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   const Text supplement = text2.text();
   // Written as it stands, such a character would become "?": the title would
   // change behind the user's back. Nothing is read or written.
-  if (refuse_unencodable(title, u"タイトル") || refuse_unencodable(supplement, u"補足")) return;
+  if (refuse_unencodable(*this, title, u"タイトル") || refuse_unencodable(*this, supplement, u"補足")) return;
 
   const Text path = metadata_path(recording.folder, settings.recordfolder.size());
   const FileBytes file = read_file(path, kMaxMetadataFileSize);
@@ -81,13 +88,6 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   selected_index = static_cast<int16_t>(recording.position);
   list2.drop(recording.folder_index, dir1);  // the rescan reads the file again
   rescan_after_edit();
-}
-
-bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
-  const size_t at = first_unencodable_cp932(text);
-  if (at == TextView::npos) return false;
-  message_box(unencodable_message(text, at, box_name), MB_OK | MB_ICONEXCLAMATION);
-  return true;
 }
 
 void Form1::rescan_after_edit() {

@@ -107,10 +107,7 @@ void Form1::run_menu_command(int id) {
 }
 
 void Form1::list1_mouse_down(int button) {
-  if (button == 2) show_popup_menu();
-}
-
-void Form1::show_popup_menu() {
+  if (button != 2) return;
   POINT at{};
   GetCursorPos(&at);
   TrackPopupMenu(popup_menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);

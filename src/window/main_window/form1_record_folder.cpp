@@ -47,6 +47,8 @@ RecordFolderSnapshot Form1::record_folder_snapshot() const {
   return snapshot;
 }
 
+// Selects exactly the recordings of these folder names in the list, makes the
+// first current and brings the window forward with the focus in the list.
 int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_names) {
   if (!idle()) return 0;
   // The lines as they stand now, by their folders' names: rows read before a
@@ -82,10 +84,16 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
   return skipped;
 }
 
+// When the window is idle again: the record folder window stops waiting, and
+// reads again if the list changed meanwhile.
 void Form1::command_ended() {
   if (!record_folder_window_ || !idle()) return;
   record_folder_window_->set_main_busy(false);
   record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
+}
+
+void Form1::record_folder_list_changed() {
+  if (record_folder_window_) record_folder_window_->main_list_changed();
 }
 
 int Form1::message_box(const Text& text, UINT flags) {

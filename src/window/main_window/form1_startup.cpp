@@ -99,7 +99,7 @@ void Form1::status_tick() {
     tick_state = 0;
   }
   status_bar1.set_panel_text(status);
-  close_if_pending();
+  if (scopes_.take_waiting_close()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 Text Form1::status_text() const {
@@ -138,10 +138,6 @@ void Form1::close_window() {
   if (scopes_.defer_close()) return;
   query_unload();
   DestroyWindow(hwnd_);
-}
-
-void Form1::close_if_pending() {
-  if (scopes_.take_waiting_close()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void Form1::query_unload() {
