@@ -33,15 +33,15 @@ HFONT create_ui_font() {
 
 void apply_stacking_order(Form1& form) {
   // Frontmost first. Children created later would otherwise lie behind.
-  const Control* front_to_back[] = {&form.progress_bar1, &form.find_bar, &form.list3,       &form.tline1[2],
-                                    &form.tline1[1],      &form.tline1[0], &form.text2,       &form.text1,
-                                    &form.file1,          &form.status_bar1, &form.list1,     &form.frame1};
+  const Control* front_to_back[] = {&form.progress_bar1, &form.find_bar,    &form.list3, &form.tline1[2],
+                                    &form.tline1[1],     &form.tline1[0],   &form.text2, &form.text1,
+                                    &form.file1,         &form.status_bar1, &form.list1, &form.frame1};
   HWND after = HWND_TOP;
   for (const Control* c : front_to_back) {
     SetWindowPos(c->hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = c->hwnd();
   }
-  const Control* frame_front_to_back[] = {&form.combo1, &form.command1, &form.command2, &form.check1,
+  const Control* frame_front_to_back[] = {&form.combo1,   &form.command1, &form.command2, &form.check1,
                                           &form.command3, &form.command4, &form.command5, &form.command6};
   after = HWND_TOP;
   for (const Control* c : frame_front_to_back) {
@@ -66,9 +66,9 @@ void route_command(Form1& form, int id, int code) {
 
 void create_tooltips(Form1& form) {
   // Owned by the window, it goes with it.
-  const HWND tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.hwnd(), nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
+  const HWND tooltips = CreateWindowExW(
+      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, form.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
   const struct {
     const Control* control;
     const char16_t* tip;

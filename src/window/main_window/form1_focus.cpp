@@ -6,8 +6,9 @@ namespace vostrel {
 namespace {
 
 void apply_controls_enabled(Form1& form, bool enabled, bool keep_find_field) {
-  Control* interactive[] = {&form.list1, &form.list3, &form.text1, &form.text2, &form.check1, &form.combo1,
-                            &form.command1, &form.command2, &form.command3, &form.command4, &form.command5, &form.command6};
+  Control* interactive[] = {&form.list1,    &form.list3,    &form.text1,    &form.text2,
+                            &form.check1,   &form.combo1,   &form.command1, &form.command2,
+                            &form.command3, &form.command4, &form.command5, &form.command6};
   for (Control* c : interactive) c->set_enabled(enabled);
   // The find bar is no designed control, but it starts commands too.
   form.find_bar.set_controls_enabled(enabled, keep_find_field);
