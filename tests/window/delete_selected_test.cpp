@@ -214,7 +214,7 @@ TEST_F(DeleteSelected, EscapeStopsAfterTheRecordingInHand) {
   // Every look at the clock is a turn of the event loop: the Escape posted
   // while the confirmation is up arrives after the first deletion.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   desktop.answers = {IDYES};
   desktop.while_shown = [&] {
     desktop.while_shown = nullptr;
@@ -346,7 +346,7 @@ TEST_F(DeleteSelected, ADriveThatDropsOutTakesNoLineAway) {
 // find's buttons and the startup tick's scan, while a command's box is up.
 TEST_F(DeleteSelected, NoCommandStartsInsideAnother) {
   Form1& f = start_with("AB", u"ゴミ箱=0\r\n");
-  f.find_command();
+  f.find().command();
   SetWindowTextW(f.find_bar.edit.hwnd(), L"TB");
   f.list1.set_current(0);
   add_recording({name_of('C'), u"TC", u"", u"0"});  // a refresh would list it

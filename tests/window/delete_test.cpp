@@ -220,7 +220,7 @@ TEST_F(DeleteCommand, ShiftDelDeletesAProtectedRecordingWhoseButtonIsDisabled) {
   keys[VK_SHIFT] = 0x80;
   SetKeyboardState(keys);
   PostMessageW(f.list1.hwnd(), WM_KEYDOWN, VK_DELETE, 0);
-  f.pump_events();
+  f.scan_view().pump_events();
   keys[VK_SHIFT] = 0;
   SetKeyboardState(keys);
   ASSERT_EQ(desktop.shown.size(), 1u);
@@ -295,7 +295,7 @@ TEST_F(DeleteCommand, ClosingTheWindowWaitsUntilTheCommandIsDone) {
   desktop.while_shown = nullptr;
   EXPECT_FALSE(exists(kA));
   ASSERT_NE(f.hwnd(), nullptr);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(f.hwnd(), nullptr);
   // Saved after the deletion, the cache no longer holds the recording.
   const std::string cache = work.read(u"vostrel.tmp");

@@ -221,7 +221,7 @@ TEST_F(EditCommand, F4EditsWhileTheButtonIsDisabled) {
   f.list1.set_current(0);
   ASSERT_FALSE(f.command1.enabled());
   PostMessageW(f.list1.hwnd(), WM_KEYDOWN, VK_F4, 0);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(messages(), std::vector<Text>{u".gno error"});
 }
 
@@ -239,13 +239,14 @@ TEST_F(EditCommand, ALineWhoseFolderIsNotInTheFolderListDoesNothing) {
   EXPECT_TRUE(f.controls_enabled());
 }
 
-// A scan that runs out of memory half-way.
+// A scan that runs out of memory half-way: at its first turn after a line.
 class FailingScanForm : public Form1 {
  public:
-  using Form1::Form1;
-  void add_line(const Text& line) override {
-    if (fail_scan) throw std::bad_alloc();
-    Form1::add_line(line);
+  FailingScanForm(ProgramConfig config, Desktop& desktop) : Form1(std::move(config), desktop) {
+    scan_view().clock = [this, clock = scan_view().clock] {
+      if (fail_scan && list1.count() > 0) throw std::bad_alloc();
+      return clock();
+    };
   }
   bool fail_scan = false;
 };

@@ -103,7 +103,7 @@ TEST_F(NarrowWindow, GoesNoNarrowerThanTheFindBarNeeds) {
   RECT outer{};
   GetWindowRect(f.hwnd(), &outer);
   EXPECT_EQ(outer.right - outer.left, limits.ptMinTrackSize.x);
-  f.find_command();
+  f.find().command();
   f.find_bar.set_result(u"見つかりません");
   const std::vector<Child> children = children_of(f.find_bar.hwnd());
   RECT bar{};

@@ -45,9 +45,9 @@ TEST_F(Find, CtrlFShowsTheBarBelowTheListWithTheFocusInIt) {
   Form1& f = start_five(true);
   const float list_height = f.list1.height();
   const TwipsRect frame = f.frame1.place();
-  ASSERT_FALSE(f.find_bar_shown());
+  ASSERT_FALSE(f.find().bar_shown());
   press_key(f.list1.hwnd(), 'F', false, true);
-  ASSERT_TRUE(f.find_bar_shown());
+  ASSERT_TRUE(f.find().bar_shown());
   EXPECT_EQ(GetFocus(), f.find_bar.edit.hwnd());
   // The list and its guide bars give the bar its height; nothing else moves.
   EXPECT_NEAR(f.list1.height(), list_height - FindBar::kHeight, 15);
@@ -64,7 +64,7 @@ TEST_F(Find, CtrlFShowsTheBarBelowTheListWithTheFocusInIt) {
 
   // Escape hides it and gives the list the focus back.
   press_key(f.find_bar.edit.hwnd(), VK_ESCAPE);
-  EXPECT_FALSE(f.find_bar_shown());
+  EXPECT_FALSE(f.find().bar_shown());
   EXPECT_EQ(GetFocus(), f.list1.hwnd());
   EXPECT_NEAR(f.list1.height(), 7000 - 1000, 15);
   EXPECT_NEAR(f.tline1[0].height(), f.list1.height() - 250, 15);
@@ -96,7 +96,7 @@ TEST_F(Find, TypingMovesToTheFirstMatchAtOrAfterTheCurrentLine) {
     } else {
       f.list1.set_current(-1);
     }
-    f.find_command();
+    f.find().command();
     type(c.typed);
     EXPECT_EQ(sole_current(), c.found);
     EXPECT_EQ(f.find_bar.result(), c.result);
@@ -106,7 +106,7 @@ TEST_F(Find, TypingMovesToTheFirstMatchAtOrAfterTheCurrentLine) {
 
 TEST_F(Find, NextAndPreviousWrapByKeysAndButtons) {
   Form1& f = start_five();
-  f.find_command();
+  f.find().command();
   type(u"にゅーす");  // lines 0 and 2
   ASSERT_EQ(sole_current(), 0);
   press_key(f.find_bar.edit.hwnd(), VK_RETURN);
@@ -124,13 +124,13 @@ TEST_F(Find, NextAndPreviousWrapByKeysAndButtons) {
 
   // F3 works with the bar hidden, with the text used last.
   press_key(f.find_bar.edit.hwnd(), VK_ESCAPE);
-  ASSERT_FALSE(f.find_bar_shown());
+  ASSERT_FALSE(f.find().bar_shown());
   press_key(f.list1.hwnd(), VK_F3);
   EXPECT_EQ(sole_current(), 0);
   press_key(f.list1.hwnd(), VK_F3, true);
   EXPECT_EQ(sole_current(), 2);
   // Shown again, the bar holds that text, selected, so typing replaces it.
-  f.find_command();
+  f.find().command();
   EXPECT_EQ(f.find_bar.find_text(), u"にゅーす");
   DWORD from = 0, to = 0;
   SendMessageW(f.find_bar.edit.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
@@ -147,7 +147,7 @@ TEST_F(Find, NextAndPreviousWrapByKeysAndButtons) {
 TEST_F(Find, SelectAllSelectsExactlyTheMatches) {
   Form1& f = start_five();
   f.list1.set_current(3);
-  f.find_command();
+  f.find().command();
   type(u"ﾆｭｰｽ");
   click(f.find_bar.select_all);
   EXPECT_EQ(selected_positions(), (std::vector<int>{0, 2}));
@@ -167,7 +167,7 @@ TEST_F(Find, ThePaneAndTheHistoryFollowAMove) {
   f.add_history();  // an entry for 相棒
   f.list1.set_current(1);
   ASSERT_EQ(f.list3.current(), -1);
-  f.find_command();
+  f.find().command();
   type(u"相棒");
   EXPECT_EQ(sole_current(), 3);
   EXPECT_EQ(f.text1.text(), u"相棒");
@@ -177,7 +177,7 @@ TEST_F(Find, ThePaneAndTheHistoryFollowAMove) {
 
 TEST_F(Find, TheKeysWaitWhileTheControlsAreDisabled) {
   Form1& f = start_five();
-  f.find_command();
+  f.find().command();
   type(u"にゅーす");
   ASSERT_EQ(f.list1.current(), 0);
   f.set_controls_enabled(false);
@@ -187,18 +187,18 @@ TEST_F(Find, TheKeysWaitWhileTheControlsAreDisabled) {
   press_key(f.hwnd(), VK_RETURN);
   EXPECT_EQ(f.list1.current(), 0);
   press_key(f.hwnd(), VK_ESCAPE);
-  EXPECT_TRUE(f.find_bar_shown());
+  EXPECT_TRUE(f.find().bar_shown());
   f.set_controls_enabled(true);
-  f.hide_find_bar();
+  f.find().hide_bar();
   f.set_controls_enabled(false);
   press_key(f.hwnd(), 'F', false, true);
-  EXPECT_FALSE(f.find_bar_shown());
+  EXPECT_FALSE(f.find().bar_shown());
   f.set_controls_enabled(true);
 }
 
 TEST_F(Find, TabCyclesAmongTheBarsControls) {
   Form1& f = start_five(true);
-  f.find_command();
+  f.find().command();
   const HWND order[] = {f.find_bar.edit.hwnd(),     f.find_bar.body.hwnd(),       f.find_bar.next.hwnd(),
                         f.find_bar.previous.hwnd(), f.find_bar.select_all.hwnd(), f.find_bar.close.hwnd()};
   for (int i = 1; i <= 6; ++i) {
@@ -209,7 +209,7 @@ TEST_F(Find, TabCyclesAmongTheBarsControls) {
   EXPECT_EQ(GetFocus(), order[5]);
   // "閉じる" hides the bar; the designed Tab order is as it was.
   click(f.find_bar.close);
-  EXPECT_FALSE(f.find_bar_shown());
+  EXPECT_FALSE(f.find().bar_shown());
   press_key(f.list1.hwnd(), VK_TAB);
   EXPECT_EQ(GetFocus(), f.command6.hwnd());
 }
@@ -232,14 +232,14 @@ TEST_F(Find, CtrlAInTheListSelectsEveryLineAndInABoxItsText) {
 
 TEST_F(Find, TheBodySearchReadsEachFileOnceUntilARescan) {
   Form1& f = start_five(true);
-  f.find_command();
+  f.find().command();
   type(u"巨大");  // cut from the title column
   EXPECT_EQ(f.find_bar.result(), u"見つかりません");
   SendMessageW(f.find_bar.body.hwnd(), BM_CLICK, 0, 0);
   ASSERT_TRUE(f.find_bar.body_search());
   click(f.find_bar.next);
   EXPECT_EQ(sole_current(), 4);
-  EXPECT_EQ(f.find_bodies().count(), 5);
+  EXPECT_EQ(f.find().bodies().count(), 5);
   EXPECT_TRUE(f.controls_enabled());
   EXPECT_FALSE(f.progress_bar1.visible());
   // The click left the focus on the button, which has it back after the read.
@@ -254,19 +254,19 @@ TEST_F(Find, TheBodySearchReadsEachFileOnceUntilARescan) {
   type(u"げすと出演");
   EXPECT_EQ(f.find_bar.result(), u"見つかりません");
   f.refresh_command();
-  EXPECT_EQ(f.find_bodies().count(), 0);
+  EXPECT_EQ(f.find().bodies().count(), 0);
   click(f.find_bar.next);
   EXPECT_EQ(sole_current(), 3);
 }
 
 TEST_F(Find, EscapeStopsTheBodySearchAndKeepsWhatWasRead) {
   Form1& f = start_five();
-  f.find_command();
+  f.find().command();
   SendMessageW(f.find_bar.body.hwnd(), BM_CLICK, 0, 0);
   // Every look at the clock is a turn of the event loop, so that the Escape
   // waiting in the queue arrives after the first file.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   BYTE keys[256] = {};
   GetKeyboardState(keys);
   keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
@@ -274,12 +274,12 @@ TEST_F(Find, EscapeStopsTheBodySearchAndKeepsWhatWasRead) {
   PostMessageW(f.find_bar.edit.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
   f.list1.set_current(0);
   SetWindowTextW(f.find_bar.edit.hwnd(), L"第１集");  // one change of the text, as a paste
-  EXPECT_EQ(f.find_bodies().count(), 1);
+  EXPECT_EQ(f.find().bodies().count(), 1);
   EXPECT_EQ(f.list1.current(), 0);  // stopped: no move
-  EXPECT_TRUE(f.find_bar_shown());  // the Escape went to the search, not the bar
+  EXPECT_TRUE(f.find().bar_shown());  // the Escape went to the search, not the bar
   EXPECT_TRUE(f.controls_enabled());
   click(f.find_bar.next);
-  EXPECT_EQ(f.find_bodies().count(), 5);
+  EXPECT_EQ(f.find().bodies().count(), 5);
   EXPECT_EQ(sole_current(), 4);
 }
 

@@ -146,10 +146,10 @@ TEST_F(Focus, EachCommandGivesTheFocusBack) {
       {"F3 with the bar hidden, reading the bodies",
        list,
        [this](Form1& f) {
-         f.find_command();
+         f.find().command();
          SetWindowTextW(f.find_bar.edit.hwnd(), L"TD");
          SendMessageW(f.find_bar.body.hwnd(), BM_CLICK, 0, 0);
-         f.hide_find_bar();
+         f.find().hide_bar();
          press_key(f.list1.hwnd(), VK_F3);
        },
        {},
@@ -209,18 +209,18 @@ TEST_F(Focus, EachCommandGivesTheFocusBack) {
 // field keeps its focus, its selection and caret, and what is typed meanwhile.
 TEST_F(Focus, TypingDuringTheBodyReadIsKept) {
   Form1& f = start_recordings();
-  f.find_command();
+  f.find().command();
   SendMessageW(f.find_bar.body.hwnd(), BM_CLICK, 0, 0);
   SetFocus(f.find_bar.edit.hwnd());
   // Each look at the clock is a turn of the event loop, so the keys posted
   // before the first one arrive while the bodies are read.
   auto now = std::chrono::steady_clock::now();
-  f.scan_clock = [&now] { return now += std::chrono::milliseconds(20); };
+  f.scan_view().clock = [&now] { return now += std::chrono::milliseconds(20); };
   PostMessageW(f.find_bar.edit.hwnd(), WM_CHAR, u'D', 0);
   SendMessageW(f.find_bar.edit.hwnd(), WM_CHAR, u'T', 0);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(f.find_bar.find_text(), u"TD");
-  EXPECT_EQ(f.find_bodies().count(), 6);
+  EXPECT_EQ(f.find().bodies().count(), 6);
   EXPECT_EQ(GetFocus(), f.find_bar.edit.hwnd());
   DWORD start = 0, end = 0;
   SendMessageW(f.find_bar.edit.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

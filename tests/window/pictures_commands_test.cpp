@@ -150,7 +150,7 @@ TEST_F(PicturesCommands, ACommandWaitsForTheFileInReadToClose) {
   block_reads_of(held);
   w.set_tile_step(0);  // nothing kept at this size: everything is read again
   for (int i = 0; i < 2000 && blocked_reads() == 0; ++i) {
-    f.pump_events();
+    f.scan_view().pump_events();
     Sleep(1);
   }
   ASSERT_EQ(blocked_reads(), 1);
@@ -204,7 +204,7 @@ TEST_P(PicturesDpi, TilesAndTextScaleWithTheDpi) {
     w.follow(line);
     ASSERT_TRUE(w.open(form().hwnd()));
     for (int i = 0; i < 3000 && !w.settled(); ++i) {
-      form().pump_events();
+      form().scan_view().pump_events();
       Sleep(2);
     }
     ASSERT_EQ(w.tile_count(), 7);

@@ -47,11 +47,11 @@ class PicturesTest : public WindowTest {
   void settle() {
     PicturesWindow* w = form().pictures_window();
     for (int i = 0; i < 3000 && w && w->is_open(); ++i) {
-      form().pump_events();
+      form().scan_view().pump_events();
       if (w->settled()) break;
       Sleep(2);
     }
-    form().pump_events();
+    form().scan_view().pump_events();
   }
   // A key pressed in the pictures window, through the message loop.
   void press_in_window(WPARAM key, bool shift = false, bool ctrl = false) {

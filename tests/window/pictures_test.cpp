@@ -140,7 +140,7 @@ TEST_F(Pictures, WhatItSaysInsteadOfTiles) {
   EXPECT_EQ(w.status_text(), u"");
 
   // A line whose folder index names no folder.
-  f.add_line(recording_line(u"迷子の行 --/--/-- --:-- ", u"  0", -1));
+  f.scan_view().add_line(recording_line(u"迷子の行 --/--/-- --:-- ", u"  0", -1));
   f.list1.set_current(f.list1.count() - 1);
   settle();
   EXPECT_EQ(w.message_text(), u"この行には録画フォルダがありません");
@@ -302,7 +302,7 @@ TEST_F(Pictures, TheEnlargedViewAndCopy) {
   CloseClipboard();
   press_in_window('C', false, true);
   for (int i = 0; i < 500 && !IsClipboardFormatAvailable(CF_DIB); ++i) {
-    f.pump_events();
+    f.scan_view().pump_events();
     Sleep(2);
   }
   ASSERT_TRUE(OpenClipboard(nullptr));

@@ -49,10 +49,10 @@ class RecordFolder : public WindowTest {
   void wait_for_reading() {
     RecordFolderWindow* w = form().record_folder_window();
     for (int i = 0; i < 5000 && w && !w->showing_last_reading(); ++i) {
-      form().pump_events();
+      form().scan_view().pump_events();
       Sleep(2);
     }
-    form().pump_events();
+    form().scan_view().pump_events();
   }
   std::vector<Text> column(ReportList& list, int column) {
     std::vector<Text> cells;

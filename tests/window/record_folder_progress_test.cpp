@@ -58,10 +58,10 @@ TEST_F(RecordFolderProgress, AReadingSetsTheBarsRangeOnceNotForEveryFolder) {
   RecordFolderWindow* w = f.record_folder_window();
   ASSERT_TRUE(w && w->is_open());
   for (int i = 0; i < 5000 && !w->showing_last_reading(); ++i) {
-    f.pump_events();
+    f.scan_view().pump_events();
     Sleep(2);
   }
-  f.pump_events();
+  f.scan_view().pump_events();
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(w->report().records.size(), 40u);
   // Once as the bar is made, once as the reading starts.
@@ -126,10 +126,10 @@ TEST_F(RecordFolderProgress, AProgressMessageLeftWaitingAtTheCloseDoesNotStopThe
   ASSERT_TRUE(hook);
   SendMessageW(f.hwnd(), WM_COMMAND, kMnuRecordFolder, 0);
   for (int i = 0; i < 5000 && !w->showing_last_reading(); ++i) {
-    f.pump_events();
+    f.scan_view().pump_events();
     Sleep(2);
   }
-  f.pump_events();
+  f.scan_view().pump_events();
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(w->report().records.size(), 40u);
   EXPECT_GE(progress_messages, 1);

@@ -122,10 +122,10 @@ class RecordFolderWindowReading : public WindowTest {
   void wait_for_reading() {
     RecordFolderWindow* w = form().record_folder_window();
     for (int i = 0; i < 10000 && w && !w->showing_last_reading(); ++i) {
-      form().pump_events();
+      form().scan_view().pump_events();
       Sleep(2);
     }
-    form().pump_events();
+    form().scan_view().pump_events();
   }
 };
 
@@ -142,7 +142,7 @@ TEST_F(RecordFolderWindowReading, AMessageOfAStoppedReadingIsIgnored) {
   ASSERT_EQ(drive.waiting(), 1);
   // The first reading's progress, "records read" and "done" come now: they
   // neither wait for the second reading nor show the first one's pages.
-  form().pump_events();
+  form().scan_view().pump_events();
   EXPECT_EQ(drive.returned(), 0);
   EXPECT_TRUE(w.reading());
   EXPECT_EQ(w.state_line(), u"録画を読んでいます。");

@@ -389,7 +389,7 @@ TEST_F(RecordFolder, TypedLettersGoToTheNextRowThatStartsWithThem) {
     SCOPED_TRACE(step.typed);
     for (const char* c = step.typed; *c; ++c) {
       PostMessageW(largest.hwnd(), WM_CHAR, static_cast<WPARAM>(*c), 1);
-      form().pump_events();
+      form().scan_view().pump_events();
     }
     EXPECT_EQ(selected(), step.row);
     Sleep(1100);  // longer than a search waits for its next letter

@@ -26,8 +26,8 @@ class ScanTurns : public WindowTest {
     // Every call moves the clock on by a millisecond, so the scan gets a
     // turn about every tenth folder. `during` runs at each call with the
     // number of lines reached so far; `stopped` holds the clock still.
-    f.scan_clock = [this] {
-      if (during) during(form().line_count());  // the lines the scan has reached
+    f.scan_view().clock = [this] {
+      if (during) during(form().scan_view().line_count());  // the lines the scan has reached
       if (!stopped) now += 1ms;
       return now;
     };
@@ -113,12 +113,12 @@ TEST_F(ScanTurns, AClickOnRefreshDuringTheScanIsIgnored) {
     during = nullptr;
     stopped = false;
     ASSERT_TRUE(clicked);
-    f.pump_events();
+    f.scan_view().pump_events();
     EXPECT_EQ(f.list1.count(), kRecordings);
     EXPECT_EQ(line_of(u"Late"), -1);
     // With the controls enabled, the same click refreshes.
     click(f.command4);
-    f.pump_events();
+    f.scan_view().pump_events();
     EXPECT_EQ(f.list1.count(), kRecordings + 1);
     end_form();
     std::filesystem::remove_all(fs_path(work / u"rec\\12-03-06-10-43-00-News"));
@@ -146,7 +146,7 @@ TEST_F(ScanTurns, ClosingDuringTheScanWaitsUntilItHasEnded) {
   // The scan went on to the end; the window closes after it.
   ASSERT_NE(f.hwnd(), nullptr);
   EXPECT_EQ(f.list1.count(), kRecordings);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(f.hwnd(), nullptr);
   // Saved after the scan: the cache holds every recording.
   const std::string cache = work.read(u"vostrel.tmp");

@@ -157,7 +157,7 @@ TEST_F(Startup, ShortcutsAreIgnoredWhileTheControlsAreDisabled) {
   // With the controls enabled, F5 refreshes.
   add_recording({u"12-03-08-10-43-00-News", u"Ban"});
   PostMessageW(f.list1.hwnd(), WM_KEYDOWN, VK_F5, 0);
-  f.pump_events();
+  f.scan_view().pump_events();
   EXPECT_EQ(f.list1.count(), 4);
 }
 

@@ -185,7 +185,7 @@ void WindowTest::press_key(HWND target, WPARAM code, bool shift, bool ctrl) {
   SetKeyboardState(keys);
   PostMessageW(target, WM_KEYDOWN, code, 0);
   PostMessageW(target, WM_KEYUP, code, 0);
-  form_->pump_events();
+  form_->scan_view().pump_events();
   keys[VK_SHIFT] = 0;
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
@@ -203,8 +203,8 @@ void WindowTest::write_video(const Text& folder_name, unsigned long long bytes) 
 
 Text WindowTest::settled_selection_panel() {
   for (int i = 0; i < 1000; ++i) {
-    form_->pump_events();
-    if (!form_->selection_sum_pending()) break;
+    form_->scan_view().pump_events();
+    if (!form_->selection_sum().pending()) break;
     Sleep(1);
   }
   return form_->status_bar1.selection_text();

@@ -1,10 +1,11 @@
 #pragma once
-// The main window. Its handlers are split by concern over form1_*.cpp; the
-// controls are public so that the window tests can drive and inspect them.
+// The main window. Its handlers are split by topic over form1_*.cpp; the
+// concerns it holds (the command scopes, the focus, the scan view, the
+// selection's sum and find) are classes of their own, which it wires to its
+// controls with hooks. The controls are public so that the window tests can
+// drive and inspect them.
 #include <windows.h>
 
-#include <array>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,41 +24,39 @@
 #include "window/controls/simple_controls.h"
 #include "window/controls/status_bar.h"
 #include "window/controls/twips.h"
+#include "window/main_window/command_focus.h"
+#include "window/main_window/command_scopes.h"
 #include "window/main_window/find_bar.h"
+#include "window/main_window/find_in_list.h"
+#include "window/main_window/list_scan_view.h"
 #include "window/main_window/program_config.h"
+#include "window/main_window/selection_sum.h"
 #include "window/pictures/pictures_window.h"
 #include "window/record_folder/record_folder_window.h"
 #include "window/shell/desktop.h"
 
 namespace vostrel {
 
-struct BatchSummary;
-
-class Form1 : public ScanView {
+class Form1 {
  public:
   Form1(ProgramConfig config, Desktop& desktop);
-  ~Form1() override;
+  ~Form1();
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
-
   // Creates the window and its controls as designed, not yet shown.
   bool create();
   // The startup sequence. False when this copy must end at once (another runs).
   bool load();
   void show(int show_command);
   HWND hwnd() const { return hwnd_; }
-
   // Shortcut keys and the Tab order; true when the message was used up.
   bool pre_translate(MSG& message);
-  // The same, an exception its handlers let escape reported as the last resort.
-  bool pre_translate_guarded(MSG& message);
-
+  bool pre_translate_guarded(MSG& message);  // the same, with the last resort for what escapes
   // Startup, refresh, status line, closing.
   void status_tick();
   void refresh_command();
   void close_window();  // QueryUnload, then the window goes
   void query_unload();
-
   // Layout.
   void resize();
   // The least outer width of the window, in twips: the find bar's beside the list's left edge.
@@ -68,17 +67,11 @@ class Form1 : public ScanView {
   float form_width() const;
   float form_height() const;
   void set_form_geometry(float left, float top, float width, float height);
-
   // Detail pane.
   void list1_click();
   // The current line's recording, when its folder index is in the folder list.
-  struct CurrentRecording {
-    int position;      // in List1
-    int folder_index;
-    Text folder;       // the folder-list entry
-  };
+  struct CurrentRecording;  // below
   std::optional<CurrentRecording> current_recording() const;
-
   // History strip.
   void add_history();
   // False when the state file could not be written.
@@ -89,29 +82,22 @@ class Form1 : public ScanView {
   void list3_click();
   void list3_double_click();
   int16_t cells_per_history_column() const;
-
   // State file.
   void load_window_state();
   // False when the file could not be written (a narrow window is no failure).
   bool save_window_state();
-
-  // Window-level behaviour of the controls. Disabling and enabling nest:
-  // only the outermost pair switches the controls, remembering the focused
-  // control first and giving the focus back after (ControlsOff).
-  void set_controls_enabled(bool enabled) override;
+  // Window-level behaviour of the controls; disabling and enabling nest (CommandFocus).
+  void set_controls_enabled(bool enabled);
   void list1_mouse_down(int button);
   void list1_key_down();
   void list1_key_up() { list1_shift = 0; }
   void run_menu_command(int id);
-  bool controls_enabled() const { return controls_enabled_; }
+  bool controls_enabled() const { return focus_.controls_enabled(); }
   // No command runs: the controls are enabled and nothing waits on a message box or a scan.
-  bool idle() const { return controls_enabled_ && busy_depth_ == 0; }
-
-  // Edit and delete.
+  bool idle() const { return focus_.controls_enabled() && !scopes_.busy(); }
+  // Edit, delete, opening, the related-files view and dragging out.
   void edit_command();
   void delete_command();
-
-  // Opening, the related-files view and dragging out.
   void list1_double_click();
   void related_files_command();
   // The state of all mouse buttons (1 left, 2 right, 4 middle) at a move over List1.
@@ -119,60 +105,21 @@ class Form1 : public ScanView {
   void file1_mouse_down(int button);
   // The recording folders of the selected lines, in list order.
   std::vector<Text> selected_recording_folders() const;
-
-  // List log.
   void list_log_command();
-
-  // Find (Ctrl+F, F3, Shift+F3): the find bar and the moves it makes.
-  void find_command();
-  void hide_find_bar();
-  void find_text_changed();
-  void find_next();
-  void find_previous();
-  void find_select_all();
-  bool find_bar_shown() const { return find_bar.visible(); }
-  // The bodies read for "本文も検索", until the next scan.
-  const RecordingBodies& find_bodies() const { return find_bodies_; }
-
-  // Selection: Ctrl+A and the panel of what is selected.
+  // Beyond the designed window: Ctrl+A, Ctrl+Del, the record folder window (Ctrl+I) and the pictures window (Ctrl+P).
   void select_all_command();
-  // Brings the selection panel up to date now (it follows by itself at the next turns of the event loop).
-  void update_selection_panel();
-  bool selection_sum_pending() const { return sum_next_ < sum_folders_.size(); }
-
-  // Deleting the selected recordings (Ctrl+Del).
   void delete_selected_command();
-
-  // The record folder window (Ctrl+I): opened, or brought forward when open.
   void record_folder_command();
   RecordFolderWindow* record_folder_window() { return record_folder_window_.get(); }
-  // Selects exactly the recordings of these folder names in the list, makes
-  // the first current and brings the window forward with the focus in the
-  // list; returns how many of the names have no line.
+  // Selects the lines of these folders and brings the window forward; returns how many have no line.
   int select_recordings_by_folder_name(const std::vector<Text>& folder_names);
-  // The pictures window (Ctrl+P): opened without the focus, or brought
-  // forward with it when open; it follows the current line.
   void pictures_command();
   PicturesWindow* pictures_window() { return pictures_window_.get(); }
   // A message box of the window's: the record folder window waits meanwhile.
   int message_box(const Text& text, UINT flags);
-  // Escape: a body search or a batch deletion stops after the item in hand.
-  bool cancellable_job_running() const { return cancellable_depth_ > 0; }
-
-  // ScanView
-  void nothing_to_process(const Text& message) override;
-  void folders_left_out(const Text& message) override;
-  void clear_lines() override;
-  void add_line(const Text& line) override;
-  // The lines the scan has reached, also while it holds them back.
-  int line_count() const override { return holding_lines_ ? static_cast<int>(held_lines_.size()) : list1.count(); }
-  void progress_start(int maximum) override;
-  void progress_value(int value) override;
-  void progress_end() override;
-  void pump_events() override;
-  void select_line(int index) override;
-  void show_lines() override;
-
+  FindInList& find() { return find_; }
+  SelectionSum& selection_sum() { return selection_sum_; }
+  ListScanView& scan_view() { return scan_view_; }
   // Controls (public for the window tests).
   Frame frame1;
   ProgressBar progress_bar1;
@@ -192,22 +139,16 @@ class Form1 : public ScanView {
   Button command4;
   Button command5;
   Button command6;
-
-  // Lists kept without a window: the cache (List2), the folder list (Dir1)
-  // and the history keys (List4).
+  // Lists kept without a window: the cache (List2), the folder list (Dir1), the history keys (List4).
   CacheList list2;
   FolderList dir1;
   std::vector<Text> list4;
-
   // Window-level state.
   Settings settings;
   int16_t selected_index = 0;
   int16_t tick_state = 0;
   int16_t list1_shift = 0;
   int timer1_interval = 0;  // milliseconds, 0: stopped
-  // The monotonic clock that paces the scan's turns of the event loop; the
-  // window tests set their own.
-  std::function<std::chrono::steady_clock::time_point()> scan_clock = [] { return std::chrono::steady_clock::now(); };
   const ProgramConfig& config() const { return config_; }
   Desktop& desktop() { return desktop_; }
   Text status_text() const;
@@ -218,176 +159,54 @@ class Form1 : public ScanView {
   static LRESULT CALLBACK list1_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT list1_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls();
-  void create_tooltips();
-  void create_menu();
-  void apply_stacking_order();
-  void route_command(int id, int code);
   void run_settings_part();
   ScanInput scan_input();
   void set_timer1(int milliseconds);
   bool apply_state_value(const StateValue& value);
   void move_focus(bool forward);
-  // The controls that Tab visits, in its order.
-  std::array<const Control*, 13> tab_order() const {
-    return {&list1, &file1, &command6, &command5, &command4, &command3, &check1,
-            &command2, &command1, &text1, &combo1, &text2, &list3};
-  }
-  void show_popup_menu();
-  void ensure_on_screen();
-  // The keyboard focus across commands and activations, as a dialog keeps it.
-  void apply_controls_enabled(bool enabled);
-  void remember_focus();
-  void give_focus_back(bool activating);
-  bool can_take_focus(HWND control) const;
-  HWND first_focusable() const;
-  // The recording list gets the focus when the controls come back: after a
-  // deletion (never the button that would start another) and after the start.
-  void focus_list_after_command() { focus_to_list_ = true; }
-  // The interactive controls off for the length of a command.
-  class ControlsOff {
-   public:
-    explicit ControlsOff(Form1& form) : form_(form) { form_.set_controls_enabled(false); }
-    ~ControlsOff() { form_.set_controls_enabled(true); }
-    ControlsOff(const ControlsOff&) = delete;
-    ControlsOff& operator=(const ControlsOff&) = delete;
-
-   private:
-    Form1& form_;
-  };
-  void close_if_pending();
   void run_event_turn();
-  // While a command runs (its message boxes are modal, its rescan gives the
-  // event loop turns), a close waits until it is done.
-  class BusyScope {
-   public:
-    explicit BusyScope(Form1& form) : form_(form) { ++form_.busy_depth_; }
-    ~BusyScope() {
-      --form_.busy_depth_;
-      form_.command_ended();
-      form_.close_if_pending();
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-   private:
-    Form1& form_;
-  };
-  // A turn of the event loop at most every few milliseconds of the scan clock,
-  // for loops that run like a scan.
-  void paced_event_turn();
-  void start_paced_turns();
-  // Jobs that Escape can stop: a body search, a batch deletion.
-  class CancellableScope {
-   public:
-    explicit CancellableScope(Form1& form) : form_(form) {
-      if (form_.cancellable_depth_++ == 0) form_.cancel_requested_ = false;
-    }
-    ~CancellableScope() { --form_.cancellable_depth_; }
-    CancellableScope(const CancellableScope&) = delete;
-    CancellableScope& operator=(const CancellableScope&) = delete;
-
-   private:
-    Form1& form_;
-  };
-  // Find.
   bool run_find_key(const MSG& message);
-  void place_find_bar();
-  const FoldedLines& find_lines();
-  bool read_find_bodies();
-  void find_step(FindDirection direction, bool include_current);
-  // The bar's text, or with the bar hidden the one used last; kept as the one used last.
-  Text find_text_in_use();
-  void move_to_match(int position);
-  // Selection panel.
-  void note_selection_change();
-  void start_selection_sum();
-  void continue_selection_sum();
-  void schedule_selection_sum_slice();
-  // Batch deletion, step by step: what the selected lines are and what is
-  // left out, the one confirmation, each recording checked again and
-  // deleted, and the list afterwards.
-  struct BatchSelection;
-  bool read_selected_lines(const std::vector<int>& positions, BatchSelection& batch);  // false: stopped
-  bool confirm_batch(const BatchSelection& batch, bool recycle);
-  BatchSummary delete_batch(const BatchSelection& batch, bool recycle, int& first_deleted_position);
-  // True when its folder is gone, whatever the shell reported.
-  bool delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary);
-  // Its line's position, found again if lines moved; -1 when it has none.
-  int remove_line_of_deleted(int folder_index, int expected_position);
-  void show_list_after_batch(int first_deleted_position);
-  // Deletion.
   void refuse_network_deletion();
   void edit_recording(const CurrentRecording& recording);
-  bool refuse_unencodable(const Text& text, TextView box_name);
   void rescan_after_edit();
   enum class DeleteOutcome { deleted, kept, failed };
   DeleteOutcome delete_recording(const CurrentRecording& recording);
   bool remove_deleted_line(const CurrentRecording& recording);
-  void deletion_failed();
+  class BatchDeletion;  // the steps of delete_selected_command
+  // The record folder window: idle again, the main list changed under its rows.
+  void command_ended();
+  void record_folder_list_changed();
 
   ProgramConfig config_;
   Desktop& desktop_;
   HWND hwnd_ = nullptr;
-  HWND tooltips_ = nullptr;
   HMENU popup_menu_ = nullptr;
   HFONT list_font_ = nullptr;
   WNDPROC list1_base_procedure_ = nullptr;  // the list box's own, which list1_procedure passes on to
   HFONT ui_font_ = nullptr;
   Dpi dpi_;
-  bool controls_enabled_ = true;
-  int controls_off_depth_ = 0;
-  HWND saved_focus_ = nullptr;  // the control that gets the focus back
-  bool focus_to_list_ = false;
-  // A body read lets the find field go on taking keys, so none typed meanwhile is lost.
-  bool find_field_stays_enabled_ = false;
-  int busy_depth_ = 0;  // scans and commands under way: they give the event loop turns
-  bool close_pending_ = false;
-  // Between the scan's progress_start and progress_end its turns are paced.
-  bool scan_turns_paced_ = false;
-  std::chrono::steady_clock::time_point last_scan_turn_{};
-  int scan_position_ = 0;  // the folder the scan is at, shown by the bar at the next turn
-  // The startup sequence pointed the folder list at the record folder; the
-  // next scan reads it (the startup tick's, or a refresh that comes first).
+  // The startup sequence pointed the folder list at the record folder: the next scan reads it.
   bool folder_list_unread_ = false;
-  // vostrel's scan holds its lines and fills the sorted list in one pass.
-  bool holding_lines_ = false;
-  std::vector<Text> held_lines_;
   bool save_on_close_ = true;
   bool settings_read_ = false;
   bool setting_geometry_ = false;  // the state file's geometry: no least width
   bool ends_program_ = false;  // the program's main window: its end ends the message loop
   // List3's click is moving List1's current line: the strip keeps the clicked entry.
   bool following_history_ = false;
-  // Find: the text last used this run, the list's lines folded (rebuilt when
-  // the list has changed) and the bodies read for "本文も検索".
-  Text last_find_text_;
-  FoldedLines find_lines_;
-  uint64_t find_lines_version_ = ~uint64_t{0};
-  RecordingBodies find_bodies_;
-  int cancellable_depth_ = 0;
-  bool cancel_requested_ = false;
-  // The selection panel: the folders whose video sizes are being added up.
-  bool selection_change_posted_ = false;
-  std::vector<int> sum_folders_;  // folder indexes of the selected lines
-  std::vector<bool> sum_recording_;  // whose video is still growing: never held
-  size_t sum_next_ = 0;
-  uint64_t sum_bytes_ = 0;
-  int sum_count_ = 0;
-  // Video sizes by folder index until the next scan: -1 unknown, -2 no video.
-  std::vector<int64_t> video_sizes_;
+  CommandScopes scopes_;
+  CommandFocus focus_;
+  ListScanView scan_view_;
+  SelectionSum selection_sum_;
+  FindInList find_;
   std::unique_ptr<RecordFolderWindow> record_folder_window_;
   std::unique_ptr<PicturesWindow> pictures_window_;
-  void pictures_follow_line();
-  void run_pictures_command(PicturesWindow::Command command, const Text& folder);
-  // When the window is idle again: the record folder window stops waiting,
-  // and reads again if the list changed meanwhile.
-  void command_ended();
-  RecordFolderSnapshot record_folder_snapshot() const;
-  // The main list changed under the record folder window's rows.
-  void record_folder_list_changed() {
-    if (record_folder_window_) record_folder_window_->main_list_changed();
-  }
   friend int run_message_loop(Form1& form);
+};
+
+struct Form1::CurrentRecording {
+  int position;      // in List1
+  int folder_index;
+  Text folder;       // the folder-list entry
 };
 
 // Runs the window's message loop until it closes; returns the exit code.

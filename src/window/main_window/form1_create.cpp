@@ -8,6 +8,7 @@
 #include "window/controls/top_level_window.h"
 #include "window/main_window/form1.h"
 #include "window/main_window/form1_ids.h"
+#include "window/main_window/form1_pictures.h"
 #include "window/shell/unexpected_error.h"
 
 namespace vostrel {
@@ -31,9 +32,119 @@ HFONT create_ui_font() {
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
+void apply_stacking_order(Form1& form) {
+  // Frontmost first. Children created later would otherwise lie behind.
+  const Control* front_to_back[] = {&form.progress_bar1, &form.find_bar,    &form.list3, &form.tline1[2],
+                                    &form.tline1[1],     &form.tline1[0],   &form.text2, &form.text1,
+                                    &form.file1,         &form.status_bar1, &form.list1, &form.frame1};
+  HWND after = HWND_TOP;
+  for (const Control* c : front_to_back) {
+    SetWindowPos(c->hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->hwnd();
+  }
+  const Control* frame_front_to_back[] = {&form.combo1,   &form.command1, &form.command2, &form.check1,
+                                          &form.command3, &form.command4, &form.command5, &form.command6};
+  after = HWND_TOP;
+  for (const Control* c : frame_front_to_back) {
+    SetWindowPos(c->hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    after = c->hwnd();
+  }
+}
+
+void route_command(Form1& form, int id, int code) {
+  switch (id) {
+    case kList1: form.list1.notify(code); break;
+    case kList3: form.list3.notify(code); break;
+    case kCommand1: form.command1.notify(code); break;
+    case kCommand2: form.command2.notify(code); break;
+    case kCommand3: form.command3.notify(code); break;
+    case kCommand4: form.command4.notify(code); break;
+    case kCommand5: form.command5.notify(code); break;
+    case kCommand6: form.command6.notify(code); break;
+    default: break;  // File1's click and the boxes' edits change only themselves
+  }
+}
+
+void create_tooltips(Form1& form) {
+  // Owned by the window, it goes with it.
+  const HWND tooltips = CreateWindowExW(
+      WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, form.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  const struct {
+    const Control* control;
+    const char16_t* tip;
+  } tips[] = {
+      {&form.list3, u"履歴　クリックで選択　Wクリックで履歴から削除"},
+      {&form.command1, u"タイトル、プロテクト変更"},
+      {&form.command2, u"これを削除します"},
+      {&form.command3, u"表示列数変更"},
+      {&form.command4, u"表示リフレッシュ"},
+      {&form.command5, u"該当フォルダを開きます"},
+  };
+  for (const auto& t : tips) {
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = GetParent(t.control->hwnd());
+    info.uId = reinterpret_cast<UINT_PTR>(t.control->hwnd());
+    info.lpszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(t.tip));
+    SendMessageW(tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  }
+}
+
+HMENU create_popup_menu() {
+  HMENU columns = CreatePopupMenu();
+  AppendMenuW(columns, MF_STRING, kMnuCol1, L"1列");
+  AppendMenuW(columns, MF_STRING | MF_CHECKED, kMnuCol2, L"2列");
+  AppendMenuW(columns, MF_STRING, kMnuCol3, L"3列");
+  AppendMenuW(columns, MF_STRING, kMnuCol4, L"4列");
+  HMENU target = CreatePopupMenu();
+  AppendMenuW(target, MF_STRING, kMnuWGno, L".gno");
+  AppendMenuW(target, MF_STRING, kMnuWMpg, L".mpg");
+  AppendMenuW(target, MF_STRING, kMnuWFld, L"フォルダ");
+  HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(columns), L"表示列");
+  AppendMenuW(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(target), L"対象");
+  AppendMenuW(popup, MF_STRING, kMnuMod, L"修正(&M)\tF4");
+  AppendMenuW(popup, MF_STRING, kMnuDel, L"削除(&D)\tShift+Del");
+  AppendMenuW(popup, MF_STRING, kMnuRef, L"再読み込み(&R)\tF5");
+  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup, MF_STRING, kMnuFind, L"検索(&F)...\tCtrl+F");
+  AppendMenuW(popup, MF_STRING, kMnuSelectAll, L"すべて選択(&A)\tCtrl+A");
+  AppendMenuW(popup, MF_STRING, kMnuDeleteSelected, L"選択した録画を削除(&S)...\tCtrl+Del");
+  AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(popup, MF_STRING, kMnuRecordFolder, L"録画フォルダの容量と点検(&V)...\tCtrl+I");
+  AppendMenuW(popup, MF_STRING, kMnuPictures, L"チャプター画像(&P)...\tCtrl+P");
+  return popup;
+}
+
 }  // namespace
 
-Form1::Form1(ProgramConfig config, Desktop& desktop) : config_(std::move(config)), desktop_(desktop) {}
+Form1::Form1(ProgramConfig config, Desktop& desktop)
+    : config_(std::move(config)),
+      desktop_(desktop),
+      focus_(hwnd_, list1,
+             {&list1, &file1, &command6, &command5, &command4, &command3, &check1, &command2, &command1, &text1,
+              &combo1, &text2, &list3}),
+      scan_view_(list1, progress_bar1, config_.sorted),
+      selection_sum_(hwnd_, list1, dir1, settings.recordfolder, scan_view_.video_sizes(), status_bar1),
+      find_(find_bar, list1, dir1, settings.recordfolder, scopes_, scan_view_) {
+  scopes_.set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
+  scopes_.busy_ended = [this] {
+    command_ended();
+    if (scopes_.take_waiting_close()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  };
+  find_.idle = [this] { return idle(); };
+  find_.relayout = [this] { resize(); };
+  scan_view_.on_message_box = [this](const Text& text, UINT flags) { message_box(text, flags); };
+  scan_view_.on_set_controls_enabled = [this](bool enabled) { set_controls_enabled(enabled); };
+  scan_view_.on_event_turn = [this] { run_event_turn(); };
+  scan_view_.on_clear = [this] {
+    record_folder_list_changed();
+    find_.forget_bodies();
+    selection_sum_.abandon();
+  };
+}
 
 Form1::~Form1() {
   set_unexpected_error_handler(nullptr);
@@ -65,9 +176,9 @@ bool Form1::create() {
   list_font_ = create_list_font(dpi_);
   ui_font_ = create_ui_font();
   create_controls();
-  create_tooltips();
-  create_menu();
-  apply_stacking_order();
+  create_tooltips(*this);
+  popup_menu_ = create_popup_menu();
+  apply_stacking_order(*this);
   SetTimer(hwnd_, kClockTimer, 1000, nullptr);
   return true;
 }
@@ -122,7 +233,7 @@ void Form1::create_controls() {
 
   list1.on_click = [this] {
     list1_click();
-    pictures_follow_line();
+    pictures_follow_line(*this);
   };
   list1.on_double_click = [this] { list1_double_click(); };
   list3.on_click = [this] { list3_click(); };
@@ -134,83 +245,14 @@ void Form1::create_controls() {
   command5.on_click = [this] { related_files_command(); };
   command6.on_click = [this] { list_log_command(); };
   file1.on_mouse_down = [this](int button) { file1_mouse_down(button); };
-  list1.on_selection_change = [this] { note_selection_change(); };
-  find_bar.on_text_change = [this] { find_text_changed(); };
-  find_bar.on_next = [this] { find_next(); };
-  find_bar.on_previous = [this] { find_previous(); };
-  find_bar.on_select_all = [this] { find_select_all(); };
+  list1.on_selection_change = [this] { selection_sum_.note_change(); };
+  find_bar.on_text_change = [this] { find_.text_changed(); };
+  find_bar.on_next = [this] { find_.next(); };
+  find_bar.on_previous = [this] { find_.previous(); };
+  find_bar.on_select_all = [this] { find_.select_all(); };
   find_bar.on_close = [this] {
-    if (idle()) hide_find_bar();
+    if (idle()) find_.hide_bar();
   };
-}
-
-void Form1::create_tooltips() {
-  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-  const struct {
-    const Control* control;
-    const char16_t* tip;
-  } tips[] = {
-      {&list3, u"履歴　クリックで選択　Wクリックで履歴から削除"},
-      {&command1, u"タイトル、プロテクト変更"},
-      {&command2, u"これを削除します"},
-      {&command3, u"表示列数変更"},
-      {&command4, u"表示リフレッシュ"},
-      {&command5, u"該当フォルダを開きます"},
-  };
-  for (const auto& t : tips) {
-    TTTOOLINFOW info{};
-    info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.hwnd = GetParent(t.control->hwnd());
-    info.uId = reinterpret_cast<UINT_PTR>(t.control->hwnd());
-    info.lpszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(t.tip));
-    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-  }
-}
-
-void Form1::create_menu() {
-  HMENU columns = CreatePopupMenu();
-  AppendMenuW(columns, MF_STRING, kMnuCol1, L"1列");
-  AppendMenuW(columns, MF_STRING | MF_CHECKED, kMnuCol2, L"2列");
-  AppendMenuW(columns, MF_STRING, kMnuCol3, L"3列");
-  AppendMenuW(columns, MF_STRING, kMnuCol4, L"4列");
-  HMENU target = CreatePopupMenu();
-  AppendMenuW(target, MF_STRING, kMnuWGno, L".gno");
-  AppendMenuW(target, MF_STRING, kMnuWMpg, L".mpg");
-  AppendMenuW(target, MF_STRING, kMnuWFld, L"フォルダ");
-  popup_menu_ = CreatePopupMenu();
-  AppendMenuW(popup_menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(columns), L"表示列");
-  AppendMenuW(popup_menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(target), L"対象");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuMod, L"修正(&M)\tF4");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuDel, L"削除(&D)\tShift+Del");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuRef, L"再読み込み(&R)\tF5");
-  AppendMenuW(popup_menu_, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(popup_menu_, MF_STRING, kMnuFind, L"検索(&F)...\tCtrl+F");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuSelectAll, L"すべて選択(&A)\tCtrl+A");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuDeleteSelected, L"選択した録画を削除(&S)...\tCtrl+Del");
-  AppendMenuW(popup_menu_, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(popup_menu_, MF_STRING, kMnuRecordFolder, L"録画フォルダの容量と点検(&V)...\tCtrl+I");
-  AppendMenuW(popup_menu_, MF_STRING, kMnuPictures, L"チャプター画像(&P)...\tCtrl+P");
-}
-
-void Form1::apply_stacking_order() {
-  // Frontmost first. Children created later would otherwise lie behind.
-  const Control* front_to_back[] = {&progress_bar1, &find_bar, &list3, &tline1[2], &tline1[1], &tline1[0], &text2, &text1,
-                                    &file1, &status_bar1, &list1, &frame1};
-  HWND after = HWND_TOP;
-  for (const Control* c : front_to_back) {
-    SetWindowPos(c->hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = c->hwnd();
-  }
-  const Control* frame_front_to_back[] = {&combo1, &command1, &command2, &check1,
-                                          &command3, &command4, &command5, &command6};
-  after = HWND_TOP;
-  for (const Control* c : frame_front_to_back) {
-    SetWindowPos(c->hwnd(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    after = c->hwnd();
-  }
 }
 
 void Form1::show(int show_command) {
@@ -236,19 +278,18 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       if (lparam == 0) run_menu_command(LOWORD(wparam));
-      else route_command(LOWORD(wparam), HIWORD(wparam));
+      else route_command(*this, LOWORD(wparam), HIWORD(wparam));
       return 0;
     case WM_TIMER:
       if (wparam == kTimer1) status_tick();
       else if (wparam == kClockTimer) status_bar1.update_clock();
-      else if (wparam == kSelectionSumTimer) continue_selection_sum();
+      else if (wparam == kSelectionSumTimer) selection_sum_.continue_sum();
       return 0;
     case kSelectionChanged:
-      selection_change_posted_ = false;
-      update_selection_panel();
+      selection_sum_.update();
       return 0;
     case kSelectionSumSlice:
-      continue_selection_sum();
+      selection_sum_.continue_sum();
       return 0;
     case WM_SIZE:
       if (status_bar1.hwnd()) status_bar1.fit();
@@ -261,19 +302,19 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
-        remember_focus();
+        focus_.remember();
         break;
       }
       // Activated, and not minimized: the remembered control gets the focus
       // back, unless a command runs with the controls off.
-      if (HIWORD(wparam) == 0 && controls_off_depth_ == 0) {
-        give_focus_back(true);
+      if (HIWORD(wparam) == 0 && !focus_.controls_held_off()) {
+        focus_.give_back(true);
         return 0;
       }
       break;
     case WM_SETFOCUS:
       // The frame itself has no use for the keys: they go to a control.
-      give_focus_back(true);
+      focus_.give_back(true);
       return 0;
     case WM_GETMINMAXINFO:
       // When the user resizes it: wide enough for the find bar to show its
@@ -301,20 +342,6 @@ LRESULT Form1::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     }
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
-}
-
-void Form1::route_command(int id, int code) {
-  switch (id) {
-    case kList1: list1.notify(code); break;
-    case kList3: list3.notify(code); break;
-    case kCommand1: command1.notify(code); break;
-    case kCommand2: command2.notify(code); break;
-    case kCommand3: command3.notify(code); break;
-    case kCommand4: command4.notify(code); break;
-    case kCommand5: command5.notify(code); break;
-    case kCommand6: command6.notify(code); break;
-    default: break;  // File1's click and the boxes' edits change only themselves
-  }
 }
 
 }  // namespace vostrel

@@ -20,6 +20,16 @@ constexpr UINT kForeignBox = MB_OKCANCEL | MB_ICONHAND;           // 17
 constexpr UINT kConfirmation = MB_YESNOCANCEL | MB_ICONEXCLAMATION;  // 51; 563 with Cancel as default
 constexpr int16_t kEnterAnswersYes = 2;                            // bit 1 of behaviour_flags
 
+void deletion_failed(Form1& form) {
+  form.message_box(Text(kDeletionError), MB_OK);
+  form.selected_index = static_cast<int16_t>(form.list1.current());
+  form.save_window_state();
+  // The startup sequence again: the folder list and the state file are read
+  // anew, and the startup tick reloads the cache and rebuilds the list from
+  // what is on disk now. The command's end enables the controls.
+  form.load();
+}
+
 }  // namespace
 
 void Form1::delete_command() {
@@ -30,9 +40,9 @@ void Form1::delete_command() {
   }
   const auto recording = current_recording();
   if (!recording) return;
-  const BusyScope busy(*this);
-  const ControlsOff off(*this);
-  if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed();
+  const BusyScope busy(scopes_);
+  const ControlsOff off(scopes_);
+  if (delete_recording(*recording) == DeleteOutcome::failed) deletion_failed(*this);
 }
 
 void Form1::refuse_network_deletion() { message_box(Text(kNetworkRefusal), MB_OK); }
@@ -65,7 +75,7 @@ Form1::DeleteOutcome Form1::delete_recording(const CurrentRecording& recording) 
 }
 
 bool Form1::remove_deleted_line(const CurrentRecording& recording) {
-  focus_list_after_command();
+  focus_.to_list_after_command();
   record_folder_list_changed();
   selected_index = static_cast<int16_t>(recording.position);
   const bool state_saved = remove_history(selected_index);  // reads the line, so before it goes
@@ -84,16 +94,6 @@ bool Form1::remove_deleted_line(const CurrentRecording& recording) {
     list1.set_current(selected_index);  // the pane shows the recording now there
   }
   return state_saved;
-}
-
-void Form1::deletion_failed() {
-  message_box(Text(kDeletionError), MB_OK);
-  selected_index = static_cast<int16_t>(list1.current());
-  save_window_state();
-  // The startup sequence again: the folder list and the state file are read
-  // anew, and the startup tick reloads the cache and rebuilds the list from
-  // what is on disk now. The command's end enables the controls.
-  load();
 }
 
 }  // namespace vostrel

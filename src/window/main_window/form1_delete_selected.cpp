@@ -76,13 +76,32 @@ Text folder_name_of(const Text& folder, size_t record_folder_length) {
   return folder.substr(std::min(folder.size(), record_folder_length + 1));
 }
 
-}  // namespace
-
 // The selected lines as read before the confirmation.
-struct Form1::BatchSelection {
+struct BatchSelection {
   std::vector<Selected> selected;  // one per folder, in list order
   LeftOutCounts left_out;
   std::vector<Text> not_listed;  // the lines, since they name no folder
+};
+
+}  // namespace
+
+// A batch deletion, step by step: what the selected lines are and what is
+// left out, the one confirmation, each recording checked again and deleted,
+// and the list afterwards.
+class Form1::BatchDeletion {
+ public:
+  explicit BatchDeletion(Form1& form) : form_(form) {}
+  bool read_selected_lines(const std::vector<int>& positions, BatchSelection& batch);  // false: stopped
+  bool confirm_batch(const BatchSelection& batch, bool recycle);
+  BatchSummary delete_batch(const BatchSelection& batch, bool recycle, int& first_deleted_position);
+  // True when its folder is gone, whatever the shell reported.
+  bool delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary);
+  // Its line's position, found again if lines moved; -1 when it has none.
+  int remove_line_of_deleted(int folder_index, int expected_position);
+  void show_list_after_batch(int first_deleted_position);
+
+ private:
+  Form1& form_;
 };
 
 void Form1::delete_selected_command() {
@@ -92,43 +111,41 @@ void Form1::delete_selected_command() {
   }
   const std::vector<int> positions = list1.selected_positions();
   if (positions.empty()) return;
-  const BusyScope busy(*this);
-  const CancellableScope cancellable(*this);
+  const BusyScope busy(scopes_);
+  const CancellableScope cancellable(scopes_);
   const bool recycle = settings.use_recycle_bin != 0;
+  BatchDeletion steps(*this);
   BatchSummary summary;
   {
     // Until the summary: it is shown with the controls back on.
-    const ControlsOff off(*this);
+    const ControlsOff off(scopes_);
     BatchSelection batch;
-    if (!read_selected_lines(positions, batch)) return;  // stopped before anything was touched
-    if (!confirm_batch(batch, recycle)) return;
+    if (!steps.read_selected_lines(positions, batch)) return;  // stopped before anything was touched
+    if (!steps.confirm_batch(batch, recycle)) return;
     int first_deleted_position = -1;
-    summary = delete_batch(batch, recycle, first_deleted_position);
+    summary = steps.delete_batch(batch, recycle, first_deleted_position);
     summary.state_saved = save_window_state();
-    if (first_deleted_position >= 0) show_list_after_batch(first_deleted_position);
+    if (first_deleted_position >= 0) steps.show_list_after_batch(first_deleted_position);
   }
   const UINT icon = summary.failed > 0 ? MB_ICONWARNING : MB_ICONINFORMATION;
   message_box(batch_summary_text(summary, recycle, kStateFileName), MB_OK | icon);
 }
 
-bool Form1::read_selected_lines(const std::vector<int>& positions, BatchSelection& batch) {
-  const size_t name_length = settings.recordfolder.size();
-  std::vector<bool> seen(static_cast<size_t>(dir1.count()), false);
-  progress_bar1.set_maximum(static_cast<int>(positions.size()));
-  progress_bar1.set_value(0);
-  progress_bar1.set_visible(true);
-  start_paced_turns();
+bool Form1::BatchDeletion::read_selected_lines(const std::vector<int>& positions, BatchSelection& batch) {
+  const size_t name_length = form_.settings.recordfolder.size();
+  std::vector<bool> seen(static_cast<size_t>(form_.dir1.count()), false);
+  form_.scan_view_.begin_progress(static_cast<int>(positions.size()));
   for (size_t i = 0; i < positions.size(); ++i) {
-    const Text line = list1.line(positions[i]);
+    const Text line = form_.list1.line(positions[i]);
     const auto index = folder_index_of(line);
-    if (!index || *index < 0 || *index >= dir1.count()) {
+    if (!index || *index < 0 || *index >= form_.dir1.count()) {
       batch.left_out.add(LeftOut::not_listed);
       batch.not_listed.push_back(Text(title_and_date_part(line)));
       continue;
     }
     if (seen[static_cast<size_t>(*index)]) continue;  // two lines of one folder: it goes once
     seen[static_cast<size_t>(*index)] = true;
-    Selected s{*index, positions[i], dir1.entry(*index), {}, LeftOut::none, std::nullopt};
+    Selected s{*index, positions[i], form_.dir1.entry(*index), {}, LeftOut::none, std::nullopt};
     // What is left out and the video's size come from one listing of the folder.
     s.left_out = deletion_left_out(s.folder, name_length, &s.video_bytes);
     const bool no_metadata = TextView(line).substr(line.size() - kNoMetadataStatus.size()) == kNoMetadataStatus;
@@ -136,17 +153,16 @@ bool Form1::read_selected_lines(const std::vector<int>& positions, BatchSelectio
                           folder_name_of(s.folder, name_length), s.video_bytes);
     batch.left_out.add(s.left_out);
     batch.selected.push_back(std::move(s));
-    scan_position_ = static_cast<int>(i + 1);
-    paced_event_turn();
-    if (cancel_requested_) break;
+    form_.scan_view_.advance(static_cast<int>(i + 1));
+    if (form_.scopes_.cancel_requested()) break;
   }
-  progress_bar1.set_visible(false);
-  return !cancel_requested_;
+  form_.scan_view_.end_progress();
+  return !form_.scopes_.cancel_requested();
 }
 
-bool Form1::confirm_batch(const BatchSelection& batch, bool recycle) {
+bool Form1::BatchDeletion::confirm_batch(const BatchSelection& batch, bool recycle) {
   std::vector<Text> labels;
-  const MessageBoxLine fit(dpi_);
+  const MessageBoxLine fit(form_.dpi_);
   uint64_t video_bytes = 0;
   for (const Selected& s : batch.selected) {
     if (s.left_out != LeftOut::none) continue;
@@ -155,15 +171,16 @@ bool Form1::confirm_batch(const BatchSelection& batch, bool recycle) {
     if (s.video_bytes) video_bytes += *s.video_bytes;
   }
   if (labels.empty()) {
-    message_box(nothing_to_delete_text(batch.left_out), MB_OK | MB_ICONINFORMATION);
+    form_.message_box(nothing_to_delete_text(batch.left_out), MB_OK | MB_ICONINFORMATION);
     return false;
   }
-  return message_box(batch_confirmation_text(labels, video_bytes, batch.left_out, recycle), kBatchConfirmation) ==
+  return form_.message_box(batch_confirmation_text(labels, video_bytes, batch.left_out, recycle), kBatchConfirmation) ==
          IDYES;
 }
 
-BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int& first_deleted_position) {
-  const size_t name_length = settings.recordfolder.size();
+BatchSummary Form1::BatchDeletion::delete_batch(const BatchSelection& batch, bool recycle,
+                                                int& first_deleted_position) {
+  const size_t name_length = form_.settings.recordfolder.size();
   BatchSummary summary;
   summary.kept = batch.left_out.total();
   for (const Selected& s : batch.selected) {
@@ -175,14 +192,11 @@ BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int&
   int removed_before = 0;  // lines of this batch already gone, all above the ones to come
   const auto to_delete = std::count_if(batch.selected.begin(), batch.selected.end(),
                                        [](const Selected& s) { return s.left_out == LeftOut::none; });
-  progress_bar1.set_maximum(static_cast<int>(to_delete));
-  progress_bar1.set_value(0);
-  progress_bar1.set_visible(true);
-  start_paced_turns();
+  form_.scan_view_.begin_progress(static_cast<int>(to_delete));
   int tried = 0;
   for (const Selected& s : batch.selected) {
     if (s.left_out != LeftOut::none) continue;
-    if (cancel_requested_) {
+    if (form_.scopes_.cancel_requested()) {
       ++summary.not_reached;
       continue;
     }
@@ -194,19 +208,18 @@ BatchSummary Form1::delete_batch(const BatchSelection& batch, bool recycle, int&
         if (first_deleted_position < 0) first_deleted_position = position;
         ++removed_before;
       }
-      list2.drop(s.folder_index, dir1);
+      form_.list2.drop(s.folder_index, form_.dir1);
     }
-    scan_position_ = ++tried;
-    paced_event_turn();
+    form_.scan_view_.advance(++tried);
   }
-  progress_bar1.set_visible(false);
+  form_.scan_view_.end_progress();
   return summary;
 }
 
-bool Form1::delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary) {
-  const Text name = folder_name_of(folder, settings.recordfolder.size());
+bool Form1::BatchDeletion::delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& summary) {
+  const Text name = folder_name_of(folder, form_.settings.recordfolder.size());
   // Anything that changed since the confirmation leaves it out.
-  const LeftOut now = deletion_left_out(folder, settings.recordfolder.size());
+  const LeftOut now = deletion_left_out(folder, form_.settings.recordfolder.size());
   if (now != LeftOut::none) {
     ++summary.kept;
     summary.notes.push_back({name, left_out_reason_text(now)});
@@ -216,12 +229,12 @@ bool Form1::delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& 
   Text failure;
   bool answered_no = false;
   if (recycle) {
-    const ShellFileResult result = desktop_.recycle_folder(hwnd_, folder);
+    const ShellFileResult result = form_.desktop_.recycle_folder(form_.hwnd_, folder);
     reported_done = result.ok();
     answered_no = result.aborted || result.code == kShellCancelled;  // the shell's own "delete for good?"
     failure = result.ok() ? Text(u"フォルダが残っています") : recycle_failure_reason(result.code);
   } else {
-    const FolderDeletion result = desktop_.delete_folder(folder);
+    const FolderDeletion result = form_.desktop_.delete_folder(folder);
     reported_done = result.gone;
     const Text stuck = result.stuck_path.empty() ? folder : result.stuck_path;
     failure = permanent_failure_reason(stuck, result.error ? system_error_text(result.error) : Text());
@@ -243,40 +256,40 @@ bool Form1::delete_one_of_batch(const Text& folder, bool recycle, BatchSummary& 
   return after.presence == Presence::gone;
 }
 
-int Form1::remove_line_of_deleted(int folder_index, int expected_position) {
+int Form1::BatchDeletion::remove_line_of_deleted(int folder_index, int expected_position) {
   int position = expected_position;
-  if (position < 0 || position >= list1.count() || folder_index_of(list1.line(position)) != folder_index) {
+  if (position < 0 || position >= form_.list1.count() || folder_index_of(form_.list1.line(position)) != folder_index) {
     position = -1;
-    for (int p = 0; p < list1.count(); ++p) {
-      if (folder_index_of(list1.line(p)) == folder_index) {
+    for (int p = 0; p < form_.list1.count(); ++p) {
+      if (folder_index_of(form_.list1.line(p)) == folder_index) {
         position = p;
         break;
       }
     }
   }
   if (position >= 0) {
-    remove_history_entry(position);
-    list1.remove(position);
+    form_.remove_history_entry(position);
+    form_.list1.remove(position);
   }
   return position;
 }
 
-void Form1::show_list_after_batch(int first_deleted_position) {
-  focus_list_after_command();
-  record_folder_list_changed();
-  const int count = list1.count();
+void Form1::BatchDeletion::show_list_after_batch(int first_deleted_position) {
+  form_.focus_.to_list_after_command();
+  form_.record_folder_list_changed();
+  const int count = form_.list1.count();
   int at = first_deleted_position;
-  if (at >= count) at = settings.select_last != 0 ? count - 1 : 0;
-  list1.select_all(false);
+  if (at >= count) at = form_.settings.select_last != 0 ? count - 1 : 0;
+  form_.list1.select_all(false);
   if (count == 0) {
-    selected_index = -1;
-    text1.set_text(u"");
-    text2.set_text(u"");
-    check1.set_checked(false);
+    form_.selected_index = -1;
+    form_.text1.set_text(u"");
+    form_.text2.set_text(u"");
+    form_.check1.set_checked(false);
   } else {
-    selected_index = static_cast<int16_t>(at);
-    list1.set_selected(at, true);
-    list1.set_current(at);  // the pane shows the recording now there
+    form_.selected_index = static_cast<int16_t>(at);
+    form_.list1.set_selected(at, true);
+    form_.list1.set_current(at);  // the pane shows the recording now there
   }
 }
 

@@ -36,12 +36,19 @@ Text unencodable_message(TextView text, size_t at, TextView box_name) {
   return message;
 }
 
+bool refuse_unencodable(Form1& form, const Text& text, TextView box_name) {
+  const size_t at = first_unencodable_cp932(text);
+  if (at == TextView::npos) return false;
+  form.message_box(unencodable_message(text, at, box_name), MB_OK | MB_ICONEXCLAMATION);
+  return true;
+}
+
 }  // namespace
 
 void Form1::edit_command() {
   const auto recording = current_recording();
   if (!recording) return;
-  const BusyScope busy(*this);
+  const BusyScope busy(scopes_);
   edit_recording(*recording);
 }
 
@@ -50,7 +57,7 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   const Text supplement = text2.text();
   // Written as it stands, such a character would become "?": the title would
   // change behind the user's back. Nothing is read or written.
-  if (refuse_unencodable(title, u"タイトル") || refuse_unencodable(supplement, u"補足")) return;
+  if (refuse_unencodable(*this, title, u"タイトル") || refuse_unencodable(*this, supplement, u"補足")) return;
 
   const Text path = metadata_path(recording.folder, settings.recordfolder.size());
   const FileBytes file = read_file(path, kMaxMetadataFileSize);
@@ -83,21 +90,14 @@ void Form1::edit_recording(const CurrentRecording& recording) {
   rescan_after_edit();
 }
 
-bool Form1::refuse_unencodable(const Text& text, TextView box_name) {
-  const size_t at = first_unencodable_cp932(text);
-  if (at == TextView::npos) return false;
-  message_box(unencodable_message(text, at, box_name), MB_OK | MB_ICONEXCLAMATION);
-  return true;
-}
-
 void Form1::rescan_after_edit() {
   try {
-    scan_recordings(scan_input(), dir1, list2, *this);
+    scan_recordings(scan_input(), dir1, list2, scan_view_);
   } catch (...) {
     // The scan stopped where it stood, with the list hidden and the
     // controls disabled: leave the window usable.
-    progress_end();
-    show_lines();
+    scan_view_.progress_end();
+    scan_view_.show_lines();
     set_controls_enabled(true);
     message_box(Text(kWriteError), MB_OK);
   }

@@ -107,7 +107,7 @@ void Form1::list3_click() {
 void Form1::list3_double_click() {
   const int entry = list3.current();
   if (entry < 0 || entry >= static_cast<int>(list4.size())) return;
-  const ControlsOff off(*this);
+  const ControlsOff off(scopes_);
   list4.erase(list4.begin() + entry);
   list3.remove(entry);
   save_window_state();

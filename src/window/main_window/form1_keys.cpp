@@ -47,21 +47,21 @@ bool Form1::run_find_key(const MSG& message) {
   const bool alt = GetKeyState(VK_MENU) < 0;
   if (message.wParam == VK_ESCAPE && !ctrl && !alt) {
     // First to whatever runs; only then does it close the bar.
-    if (cancellable_job_running()) {
-      cancel_requested_ = true;
+    if (scopes_.cancellable()) {
+      scopes_.request_cancel();
       return true;
     }
-    if (idle() && find_bar_shown() && find_bar.has_focus()) {
-      hide_find_bar();
+    if (idle() && find_.bar_shown() && find_bar.has_focus()) {
+      find_.hide_bar();
       return true;
     }
     return false;
   }
   if (message.wParam == VK_F3 && !ctrl && !alt) {
-    shift ? find_previous() : find_next();
+    shift ? find_.previous() : find_.next();
     return true;
   }
-  if (message.wParam == VK_RETURN && !ctrl && !alt && find_bar_shown() && find_bar.has_focus()) {
+  if (message.wParam == VK_RETURN && !ctrl && !alt && find_.bar_shown() && find_bar.has_focus()) {
     if (idle()) find_bar.press_enter();
     return true;
   }
@@ -70,12 +70,12 @@ bool Form1::run_find_key(const MSG& message) {
 
 void Form1::move_focus(bool forward) {
   // In the find bar, Tab keeps to the bar's own controls.
-  if (find_bar_shown() && find_bar.has_focus()) {
+  if (find_.bar_shown() && find_bar.has_focus()) {
     find_bar.move_focus(forward);
     return;
   }
-  const auto order = tab_order();
-  constexpr int n = static_cast<int>(order.size());
+  const auto& order = focus_.tab_order();
+  const int n = static_cast<int>(order.size());
   HWND focus = GetFocus();
   int at = -1;
   for (int i = 0; i < n; ++i) {
@@ -100,7 +100,7 @@ void Form1::run_menu_command(int id) {
     case kMnuMod: edit_command(); break;          // runs whether or not its button is enabled
     case kMnuDel: delete_command(); break;
     case kMnuRef: refresh_command(); break;
-    case kMnuFind: find_command(); break;
+    case kMnuFind: find_.command(); break;
     case kMnuSelectAll: select_all_command(); break;
     case kMnuDeleteSelected: delete_selected_command(); break;
     case kMnuRecordFolder: record_folder_command(); break;
@@ -110,10 +110,7 @@ void Form1::run_menu_command(int id) {
 }
 
 void Form1::list1_mouse_down(int button) {
-  if (button == 2) show_popup_menu();
-}
-
-void Form1::show_popup_menu() {
+  if (button != 2) return;
   POINT at{};
   GetCursorPos(&at);
   TrackPopupMenu(popup_menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, hwnd_, nullptr);

@@ -24,6 +24,12 @@ int16_t to_int16_half_even(float value) {
   return static_cast<int16_t>(rounded);
 }
 
+void place_find_bar(Form1& form) {
+  if (!form.find_bar.visible()) return;
+  form.list1.set_height(form.form_height() - kList1HeightAllowance - FindBar::kHeight);
+  form.find_bar.place(form.list1.left(), form.list1.top() + form.list1.height(), form.list1.width());
+}
+
 }  // namespace
 
 int16_t Form1::column_count() const {
@@ -68,7 +74,7 @@ void Form1::resize() {
   // Everything above is laid out as designed; the find bar, while shown,
   // then takes its height from the bottom of the list, and the guide bars
   // below follow the shortened list.
-  place_find_bar();
+  place_find_bar(*this);
   place_column_guides(column_count());
 }
 
@@ -76,12 +82,6 @@ float Form1::minimum_form_width() const {
   // Each place turns into whole pixels on its own: a few pixels to spare.
   constexpr float kRounding = 120;
   return list1.left() + kList1RightMargin + find_bar.minimum_width() + kRounding;
-}
-
-void Form1::place_find_bar() {
-  if (!find_bar.visible()) return;
-  list1.set_height(form_height() - kList1HeightAllowance - FindBar::kHeight);
-  find_bar.place(list1.left(), list1.top() + list1.height(), list1.width());
 }
 
 void Form1::place_column_guides(int16_t count) {

@@ -6,8 +6,32 @@
 
 #include "catalogue/recording_line.h"
 #include "window/main_window/form1.h"
+#include "window/main_window/form1_pictures.h"
 
 namespace vostrel {
+namespace {
+
+// The folders the list shows, in folder order: a deleted recording keeps
+// its folder-list entry until the next scan, but not its line.
+RecordFolderSnapshot snapshot_of_list(const Form1& form) {
+  RecordFolderSnapshot snapshot;
+  snapshot.recordfolder = form.settings.recordfolder;
+  std::vector<bool> listed(static_cast<size_t>(form.dir1.count()), false);
+  for (int p = 0; p < form.list1.count(); ++p) {
+    const auto index = folder_index_of(form.list1.line(p));
+    if (index && *index >= 0 && *index < form.dir1.count()) listed[static_cast<size_t>(*index)] = true;
+  }
+  for (int i = 0; i < form.dir1.count(); ++i) {
+    if (!listed[static_cast<size_t>(i)]) continue;
+    snapshot.folder_names.emplace_back(form.dir1.name(i));
+    snapshot.folder_indexes.push_back(i);
+  }
+  snapshot.title_width = form.settings.title_width;
+  snapshot.now = std::time(nullptr);
+  return snapshot;
+}
+
+}  // namespace
 
 void Form1::record_folder_command() {
   if (!record_folder_window_) {
@@ -24,29 +48,12 @@ void Form1::record_folder_command() {
     record_folder_window_->bring_forward();
     return;
   }
-  record_folder_window_->open(hwnd_, record_folder_snapshot());
+  record_folder_window_->open(hwnd_, snapshot_of_list(*this));
 }
 
-RecordFolderSnapshot Form1::record_folder_snapshot() const {
-  RecordFolderSnapshot snapshot;
-  snapshot.recordfolder = settings.recordfolder;
-  // The folders the list shows, in folder order: a deleted recording keeps
-  // its folder-list entry until the next scan, but not its line.
-  std::vector<bool> listed(static_cast<size_t>(dir1.count()), false);
-  for (int p = 0; p < list1.count(); ++p) {
-    const auto index = folder_index_of(list1.line(p));
-    if (index && *index >= 0 && *index < dir1.count()) listed[static_cast<size_t>(*index)] = true;
-  }
-  for (int i = 0; i < dir1.count(); ++i) {
-    if (!listed[static_cast<size_t>(i)]) continue;
-    snapshot.folder_names.emplace_back(dir1.name(i));
-    snapshot.folder_indexes.push_back(i);
-  }
-  snapshot.title_width = settings.title_width;
-  snapshot.now = std::time(nullptr);
-  return snapshot;
-}
 
+// Selects exactly the recordings of these folder names in the list, makes the
+// first current and brings the window forward with the focus in the list.
 int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_names) {
   if (!idle()) return 0;
   // The lines as they stand now, by their folders' names: rows read before a
@@ -76,26 +83,32 @@ int Form1::select_recordings_by_folder_name(const std::vector<Text>& folder_name
   list1.select_only(positions);
   if (first >= 0) list1.set_current(first);  // the pane shows it
   // The main window forward, with the focus in the list, ready for Ctrl+Del.
-  saved_focus_ = list1.hwnd();
+  focus_.give_back_to(list1.hwnd());
   SetForegroundWindow(hwnd_);
   if (GetActiveWindow() == hwnd_ && list1.visible() && list1.enabled()) SetFocus(list1.hwnd());
   return skipped;
 }
 
+// When the window is idle again: the record folder window stops waiting, and
+// reads again if the list changed meanwhile.
 void Form1::command_ended() {
   if (pictures_window_ && idle()) {
     // The line the command left current, whether or not its position moved.
-    pictures_follow_line();
+    pictures_follow_line(*this);
     pictures_window_->set_main_busy(false);
   }
   if (!record_folder_window_ || !idle()) return;
   record_folder_window_->set_main_busy(false);
-  record_folder_window_->main_window_idle([this] { return record_folder_snapshot(); });
+  record_folder_window_->main_window_idle([this] { return snapshot_of_list(*this); });
+}
+
+void Form1::record_folder_list_changed() {
+  if (record_folder_window_) record_folder_window_->main_list_changed();
 }
 
 int Form1::message_box(const Text& text, UINT flags) {
   // While a box of the main window is up, the record folder window waits too.
-  const bool was_busy = controls_off_depth_ > 0;
+  const bool was_busy = focus_.controls_held_off();
   if (record_folder_window_ && !was_busy) record_folder_window_->set_main_busy(true);
   if (pictures_window_ && !was_busy) pictures_window_->set_main_busy(true);
   const int answer = desktop_.message_box(hwnd_, text, config_.name, flags);

@@ -85,12 +85,11 @@ void Form1::status_tick() {
   if (tick_state == 0) {
     list2.load(Text(kCacheFileName));
     {
+      const BusyScope busy(scopes_);
       // The start ends with the focus in the list, so the arrow keys work at once.
-      const ControlsOff off(*this);
-      focus_list_after_command();
-      ++busy_depth_;
-      scan_recordings(scan_input(), dir1, list2, *this);
-      --busy_depth_;
+      const ControlsOff off(scopes_);
+      focus_.to_list_after_command();
+      scan_recordings(scan_input(), dir1, list2, scan_view_);
     }
     set_timer1(settings.periodic_status != 0 ? settings.status_interval : 0);
   } else if (tick_state == 1) {
@@ -100,7 +99,7 @@ void Form1::status_tick() {
     tick_state = 0;
   }
   status_bar1.set_panel_text(status);
-  close_if_pending();
+  if (scopes_.take_waiting_close()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 Text Form1::status_text() const {
@@ -108,21 +107,17 @@ Text Form1::status_text() const {
   counts.recordfolder = settings.recordfolder;
   counts.folders = dir1.count();
   if (is_local_drive(settings.recordfolder)) counts.free_bytes = desktop_.free_space(settings.recordfolder.substr(0, 2));
-  counts.lines = line_count();  // during a scan, the lines it has reached
+  counts.lines = scan_view_.line_count();  // during a scan, the lines it has reached
   counts.history = list3.count();
   counts.cache_lines = list2.count();
   return build_status_text(counts);
 }
 
 void Form1::refresh_command() {
-  {
-    const ControlsOff off(*this);
-    selected_index = static_cast<int16_t>(list1.current());
-    ++busy_depth_;
-    scan_recordings(scan_input(), dir1, list2, *this);
-    --busy_depth_;
-  }
-  close_if_pending();
+  const BusyScope busy(scopes_);
+  const ControlsOff off(scopes_);
+  selected_index = static_cast<int16_t>(list1.current());
+  scan_recordings(scan_input(), dir1, list2, scan_view_);
 }
 
 ScanInput Form1::scan_input() {
@@ -140,19 +135,9 @@ ScanInput Form1::scan_input() {
 void Form1::close_window() {
   // Closing in the middle of a scan would pull the controls from under it:
   // the window closes as soon as the scan has ended.
-  if (busy_depth_ > 0) {
-    close_pending_ = true;
-    return;
-  }
+  if (scopes_.defer_close()) return;
   query_unload();
   DestroyWindow(hwnd_);
-}
-
-void Form1::close_if_pending() {
-  if (close_pending_ && busy_depth_ == 0) {
-    close_pending_ = false;
-    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-  }
 }
 
 void Form1::query_unload() {

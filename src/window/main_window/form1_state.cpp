@@ -5,6 +5,21 @@
 #include "window/main_window/form1.h"
 
 namespace vostrel {
+namespace {
+
+void ensure_on_screen(HWND window) {
+  // A position saved on a monitor that is no longer there would leave the
+  // window out of reach.
+  RECT r{};
+  GetWindowRect(window, &r);
+  if (MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) return;
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
+  SetWindowPos(window, nullptr, info.rcWork.left, info.rcWork.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
 
 void Form1::set_form_geometry(float left, float top, float width, float height) {
   // The state file's geometry is applied as it stands: the least width is
@@ -52,19 +67,7 @@ void Form1::load_window_state() {
   history.finish();
   for (const Text& display : history.displays) list3.add(display);
   list4 = std::move(history.keys);
-  ensure_on_screen();
-}
-
-void Form1::ensure_on_screen() {
-  // A position saved on a monitor that is no longer there would leave the
-  // window out of reach.
-  RECT r{};
-  GetWindowRect(hwnd_, &r);
-  if (MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) return;
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &info);
-  SetWindowPos(hwnd_, nullptr, info.rcWork.left, info.rcWork.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ensure_on_screen(hwnd_);
 }
 
 bool Form1::save_window_state() {
