@@ -2,8 +2,9 @@
 
 namespace vostrel {
 
-ATOM register_top_level_class(const wchar_t* name, WNDPROC procedure) {
+ATOM register_top_level_class(const wchar_t* name, WNDPROC procedure, UINT style) {
   WNDCLASSEXW wc{sizeof wc};
+  wc.style = style;
   wc.lpfnWndProc = procedure;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));

@@ -25,20 +25,6 @@ constexpr float kClientHeight = 6600;
 // the system did).
 constexpr std::chrono::milliseconds kFileCloseBound{1500};
 
-// Its own class: the tiles take double-clicks.
-ATOM register_class(WNDPROC procedure) {
-  WNDCLASSEXW wc{sizeof wc};
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = procedure;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  wc.hIconSm = wc.hIcon;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = kWindowClass;
-  return RegisterClassExW(&wc);
-}
-
 // Whether Ctrl with this key makes the tiles larger (1) or smaller (-1):
 // the keypad's + and −, the main keyboard's (whose + is a shifted key, on
 // ";" on a Japanese keyboard and on "=" on an American one), found by the
@@ -66,7 +52,8 @@ PicturesWindow::~PicturesWindow() { close(); }
 
 bool PicturesWindow::open(HWND main_window) {
   if (hwnd_) return true;
-  static const ATOM registered = register_class(&PicturesWindow::procedure);
+  // The tiles take double-clicks.
+  static const ATOM registered = register_top_level_class(kWindowClass, &PicturesWindow::procedure, CS_DBLCLKS);
   if (!registered) return false;
   main_window_ = main_window;
   dpi_ = setup_.dots_per_inch > 0 ? Dpi{setup_.dots_per_inch} : screen_dpi();
