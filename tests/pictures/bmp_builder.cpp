@@ -23,7 +23,7 @@ uint32_t header_bytes(BmpHeader h) {
   return 40;
 }
 
-std::string pixel_row(const BmpSpec& s, const uint32_t* row) {
+std::string pixel_row(const BmpFormat& s, const uint32_t* row) {
   std::string out;
   if (s.bits <= 8) {
     uint32_t byte = 0;
@@ -55,7 +55,7 @@ std::string pixel_row(const BmpSpec& s, const uint32_t* row) {
 
 }  // namespace
 
-std::string make_bmp(const BmpSpec& s, const std::vector<uint32_t>& pixels) {
+std::string make_bmp(const BmpFormat& s, const std::vector<uint32_t>& pixels) {
   const uint32_t header = header_bytes(s.header);
   std::string info;
   append_u32(info, header);

@@ -9,7 +9,7 @@ namespace vostrel::test {
 
 enum class BmpHeader { core, info, v4, v5 };
 
-struct BmpSpec {
+struct BmpFormat {
   int width = 1;
   int height = 1;
   int bits = 24;
@@ -24,7 +24,7 @@ struct BmpSpec {
 // The file of a picture. `pixels` holds width * height values, top row
 // first: a palette index up to 8 bits, the raw pixel value at 16 bits and
 // with bitfields, 0x00RRGGBB otherwise.
-std::string make_bmp(const BmpSpec& spec, const std::vector<uint32_t>& pixels);
+std::string make_bmp(const BmpFormat& format, const std::vector<uint32_t>& pixels);
 
 // Offsets of the fields that the hostile cases change.
 inline constexpr size_t kPixelsOffsetAt = 10;

@@ -14,7 +14,7 @@ namespace vostrel {
 namespace {
 
 using test::BmpHeader;
-using test::BmpSpec;
+using test::BmpFormat;
 using test::make_bmp;
 
 constexpr uint32_t kOpaque = 0xFF000000;
@@ -33,7 +33,7 @@ uint32_t stretch(uint32_t value, int bits) {
 
 // A picture as a test describes it: raw values for the file and the colours they stand for.
 struct Picture {
-  BmpSpec spec;
+  BmpFormat format;
   std::vector<uint32_t> raw;
   std::vector<uint32_t> colours;  // 0x00RRGGBB
 };
@@ -44,13 +44,13 @@ constexpr int kHeight = 3;
 
 Picture indexed(int bits, BmpHeader header, bool top_down) {
   Picture p;
-  p.spec = {kWidth, kHeight, bits, header, top_down};
+  p.format = {kWidth, kHeight, bits, header, top_down};
   const int entries = 1 << bits;
-  for (int i = 0; i < entries; ++i) p.spec.palette.push_back(0x102030u * static_cast<uint32_t>(i % 7 + 1) + i);
+  for (int i = 0; i < entries; ++i) p.format.palette.push_back(0x102030u * static_cast<uint32_t>(i % 7 + 1) + i);
   for (int i = 0; i < kWidth * kHeight; ++i) {
     const uint32_t index = static_cast<uint32_t>(i * 5 + i / kWidth) % entries;
     p.raw.push_back(index);
-    p.colours.push_back(p.spec.palette[index]);
+    p.colours.push_back(p.format.palette[index]);
   }
   return p;
 }
@@ -58,12 +58,12 @@ Picture indexed(int bits, BmpHeader header, bool top_down) {
 // Pixels under three masks of the given bits each, every channel different.
 Picture masked(int bits, int red_bits, int green_bits, int blue_bits, BmpHeader header, bool bitfields) {
   Picture p;
-  p.spec = {kWidth, kHeight, bits, header};
-  p.spec.bitfields = bitfields;
+  p.format = {kWidth, kHeight, bits, header};
+  p.format.bitfields = bitfields;
   const int green_shift = blue_bits, red_shift = blue_bits + green_bits;
-  p.spec.masks[0] = ((1u << red_bits) - 1) << red_shift;
-  p.spec.masks[1] = ((1u << green_bits) - 1) << green_shift;
-  p.spec.masks[2] = (1u << blue_bits) - 1;
+  p.format.masks[0] = ((1u << red_bits) - 1) << red_shift;
+  p.format.masks[1] = ((1u << green_bits) - 1) << green_shift;
+  p.format.masks[2] = (1u << blue_bits) - 1;
   for (int i = 0; i < kWidth * kHeight; ++i) {
     const uint32_t r = static_cast<uint32_t>(i * 7) % (1u << red_bits);
     const uint32_t g = static_cast<uint32_t>(i * 13 + 3) % (1u << green_bits);
@@ -76,7 +76,7 @@ Picture masked(int bits, int red_bits, int green_bits, int blue_bits, BmpHeader 
 
 Picture direct(int bits, BmpHeader header, bool top_down) {
   Picture p;
-  p.spec = {kWidth, kHeight, bits, header, top_down};
+  p.format = {kWidth, kHeight, bits, header, top_down};
   for (int i = 0; i < kWidth * kHeight; ++i) {
     const uint32_t colour = static_cast<uint32_t>(i) * 0x070B0D + 0x102030;
     p.colours.push_back(colour & 0xFFFFFF);
@@ -111,7 +111,7 @@ TEST(PictureDecoder, ReadsEveryFormAtItsOwnSize) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const DecodedPicture d = decode_picture(make_bmp(c.picture.spec, c.picture.raw), {kWidth, kHeight});
+    const DecodedPicture d = decode_picture(make_bmp(c.picture.format, c.picture.raw), {kWidth, kHeight});
     ASSERT_TRUE(d.ok()) << to_utf8(d.reason);
     EXPECT_EQ(d.tile.width, kWidth);
     EXPECT_EQ(d.tile.height, kHeight);
@@ -125,10 +125,10 @@ TEST(PictureDecoder, ReadsEveryFormAtItsOwnSize) {
 }
 
 TEST(PictureDecoder, AFewColoursUsedAndAnIndexBeyondThemIsBlack) {
-  BmpSpec spec{3, 1, 8};
-  spec.palette = {0x112233, 0x445566};
-  spec.colours_used = 2;
-  const DecodedPicture d = decode_picture(make_bmp(spec, {1, 0, 200}), {3, 1});
+  BmpFormat format{3, 1, 8};
+  format.palette = {0x112233, 0x445566};
+  format.colours_used = 2;
+  const DecodedPicture d = decode_picture(make_bmp(format, {1, 0, 200}), {3, 1});
   ASSERT_TRUE(d.ok()) << to_utf8(d.reason);
   EXPECT_EQ(d.tile.pixels, (std::vector<uint32_t>{0xFF445566, 0xFF112233, 0xFF000000}));
 }
@@ -180,8 +180,8 @@ TEST(PictureDecoder, ScalesByArea) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (bool top_down : {false, true}) {
-      BmpSpec spec{c.width, c.height, 24, BmpHeader::info, top_down};
-      const DecodedPicture d = decode_picture(make_bmp(spec, c.picture), c.tile);
+      BmpFormat format{c.width, c.height, 24, BmpHeader::info, top_down};
+      const DecodedPicture d = decode_picture(make_bmp(format, c.picture), c.tile);
       ASSERT_TRUE(d.ok()) << to_utf8(d.reason);
       std::vector<std::string> got, want;
       for (uint32_t p : d.tile.pixels) got.push_back(hex(p));
@@ -249,19 +249,19 @@ std::string with_u16(std::string file, size_t at, uint32_t value) {
 }
 
 std::string palette_picture(uint32_t colours_used) {
-  BmpSpec spec{4, 4, 8};
-  spec.palette = {0, 0xFFFFFF};
-  spec.colours_used = colours_used;
-  return make_bmp(spec, std::vector<uint32_t>(16, 1));
+  BmpFormat format{4, 4, 8};
+  format.palette = {0, 0xFFFFFF};
+  format.colours_used = colours_used;
+  return make_bmp(format, std::vector<uint32_t>(16, 1));
 }
 
 std::string bitfields_picture(int bits, uint32_t red, uint32_t green, uint32_t blue) {
-  BmpSpec spec{2, 2, bits};
-  spec.bitfields = true;
-  spec.masks[0] = red;
-  spec.masks[1] = green;
-  spec.masks[2] = blue;
-  return make_bmp(spec, {0, 0, 0, 0});
+  BmpFormat format{2, 2, bits};
+  format.bitfields = true;
+  format.masks[0] = red;
+  format.masks[1] = green;
+  format.masks[2] = blue;
+  return make_bmp(format, {0, 0, 0, 0});
 }
 
 TEST(PictureDecoder, HostileFilesGetAReason) {

@@ -14,10 +14,10 @@ namespace vostrel::test {
 
 // A 16 x 9 picture of one colour, in the form the recording system writes.
 inline std::string chapter_bmp(uint32_t colour, int width = 16, int height = 9) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
-  return make_bmp(spec, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour));
+  BmpFormat format;
+  format.width = width;
+  format.height = height;
+  return make_bmp(format, std::vector<uint32_t>(static_cast<size_t>(width) * height, colour));
 }
 
 class PicturesTest : public WindowTest {

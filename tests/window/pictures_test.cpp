@@ -158,7 +158,7 @@ TEST_F(Pictures, HostileFilesGetATileThatSaysWhy) {
   put_u32(huge, kHeightAt, 60000);
   std::string zero_width = good;
   put_u32(zero_width, kWidthAt, 0);
-  BmpSpec indexed;
+  BmpFormat indexed;
   indexed.width = 4;
   indexed.height = 2;
   indexed.bits = 8;
